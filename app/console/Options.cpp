@@ -1,0 +1,90 @@
+#include "app/console/Options.h"
+
+#include <cstdlib>
+
+#include "app/console/Console.h"
+#include "platform/core/FieldTraits.h"
+
+namespace console {
+
+std::string parseOptions(int argc, char** argv, Options& o) {
+  auto need = [&](int& i, const std::string& flag, std::string& value) -> std::string {
+    if (i + 1 >= argc) return flag + " needs a value";
+    value = argv[++i];
+    return {};
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--dev") {
+      o.dev = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--data-dir") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      if (v.empty()) return "--data-dir needs a directory";
+      o.dataDir = v;
+    } else if (a == "--seed") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      char* end = nullptr;
+      const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-') return "--seed needs a non-negative integer, not '" + v + "'";
+      o.seed = s;
+      o.seedGiven = true;
+    } else if (a == "--fps") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      float f = 0;
+      if (!sky::parseFloat(v, f) || !(f >= 1 && f <= 1000)) return "--fps needs a rate between 1 and 1000";
+      o.fps = f;
+    } else if (a == "--network") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      if (!sky::parseReachability(v, o.network)) return "--network must be lan, carrier or offline";
+    } else if (a == "--memory-mb") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      int mb = 0;
+      if (!sky::parseInt(v, mb) || mb < 0) return "--memory-mb needs a non-negative integer";
+      o.memoryMb = mb;
+    } else if (a == "--script") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      o.scriptFile = v;
+    } else if (a == "--eval") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      o.eval = v;
+    } else if (a == "--size") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      const auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !sky::parseInt(v.substr(0, x), w) || !sky::parseInt(v.substr(x + 1), h) ||
+          w < 320 || h < 240 || w > 16384 || h > 16384)
+        return "--size needs WxH, e.g. 1280x720";
+      o.width = w;
+      o.height = h;
+    } else if (a.rfind("--", 0) == 0) {
+      o.extra.push_back(a);
+    } else {
+      return "unexpected argument '" + a + "'";
+    }
+  }
+  if (o.scriptFile && o.eval) return "give --script or --eval, not both";
+  return {};
+}
+
+std::string usageText() {
+  return "usage: skystunt [--size WxH] [--fullscreen] [--data-dir DIR] [--dev]\n"
+         "       skystunt --headless [--data-dir DIR] [--seed N] [--fps F] [--network lan|carrier|offline]\n"
+         "                [--memory-mb MB] [--dev] [--script FILE | --eval \"CMD; CMD\"]\n"
+         "Headless, commands are read from --script, --eval or standard input.\n\n" +
+         helpText();
+}
+
+std::string defaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/skystunt";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/skystunt";
+  return "skystunt-data";
+}
+
+}  // namespace console

@@ -1,0 +1,42 @@
+#include "app/console/Session.h"
+
+#include <filesystem>
+
+#include "content/Scenes.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "shell/SceneNames.h"
+
+namespace console {
+
+Session::Session(const Options& o) {
+  dataDir_ = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (ec) sky::logError("cannot create data directory " + dataDir_ + ": " + ec.message());
+  auto store = std::make_unique<sky::SqlitePreferenceStore>(std::filesystem::path(dataDir_) / "prefs.sqlite3");
+  if (store->movedAsidePath())
+    notice_ = "Your saved game was damaged and could not be read. It was kept as " + *store->movedAsidePath() +
+              "; a new one was started.";
+  prefs_ = std::move(store);
+
+  device_.setSystemMemoryMb(o.memoryMb);
+  device_.setReachability(o.network);
+  device_.setDevelopmentBuild(o.dev);
+  sky::setDebugLogEnabled(o.dev);
+
+  engine_ = std::make_unique<sky::Engine>();
+  engine_->setPrefs(prefs_.get());
+  engine_->setDevice(&device_);
+  if (o.seedGiven) engine_->random().seed(o.seed);
+  content::registerAll(*engine_);
+}
+
+Session::~Session() {
+  engine_.reset();  // components may write prefs on the way out
+  prefs_.reset();
+}
+
+void Session::start() { engine_->loadSceneNow(scenes::Splash); }
+
+}  // namespace console

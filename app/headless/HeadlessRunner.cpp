@@ -1,0 +1,40 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/console/Console.h"
+#include "app/console/Session.h"
+
+namespace headless {
+
+int run(const console::Options& options) {
+  // Line-buffered so a reader (or a test that kills us) sees each answer.
+  std::cout.setf(std::ios::unitbuf);
+  console::Session session(options);
+  if (!session.notice().empty()) std::cerr << session.notice() << std::endl;
+  session.start();
+
+  console::Context ctx{session.engine(), session.prefs(), session.device(), options.fps, std::cout, std::cerr, false, false, {}};
+  console::Console con(ctx);
+
+  if (options.eval) {
+    con.run(*options.eval);
+  } else if (options.scriptFile) {
+    std::ifstream in(*options.scriptFile);
+    if (!in) {
+      std::cerr << "error: cannot read script " << *options.scriptFile << std::endl;
+      return 1;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    con.run(ss.str());
+  } else {
+    std::string line;
+    while (!ctx.quit && std::getline(std::cin, line)) con.run(line);
+  }
+  return ctx.hadError ? 1 : 0;
+}
+
+}  // namespace headless

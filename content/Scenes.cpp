@@ -1,0 +1,39 @@
+#include "content/Scenes.h"
+
+#include "content/UiBuilder.h"
+#include "shell/SceneNames.h"
+#include "shell/Splash.h"
+
+namespace content {
+
+using namespace sky;
+
+void registerAll(Engine& engine) {
+  engine.registerScene(std::string(scenes::Splash), buildSplashScene);
+  engine.registerScene(std::string(scenes::MainMenu), buildMainMenuScene);
+  engine.registerScene(std::string(scenes::GamePlay), buildGamePlayScene);
+}
+
+Object* buildLoadingPanel(Engine& engine, Object* canvas, bool active) {
+  UiBuilder ui(engine);
+  Object* panel = ui.panel(canvas, "LoadingPanel", stretch(), {0.05f, 0.08f, 0.16f, 1}, "loading_bg");
+  ui.label(panel, "Title", at(0.5f, 0.62f, 900, 140), "SKY STUNT", 96, {1, 0.78f, 0.2f, 1});
+  ui.label(panel, "Subtitle", at(0.5f, 0.48f, 900, 50), "Stunt tracks in the sky", 30, {0.85f, 0.9f, 1, 1});
+  ui.image(panel, "BarBack", at(0.5f, 0.2f, 820, 34), {0.1f, 0.12f, 0.2f, 1}, "rounded");
+  Image* bar = ui.image(panel, "LoadingBar", at(0.5f, 0.2f, 810, 24), {0.2f, 0.85f, 0.35f, 1}, "rounded");
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0;
+  ui.label(panel, "Hint", at(0.5f, 0.12f, 900, 40), "Loading...", 26);
+  auto* splash = panel->addComponent<Splash>();
+  splash->loadingbar = bar;
+  panel->setActive(active);
+  return panel;
+}
+
+void buildSplashScene(Engine& engine) {
+  UiBuilder ui(engine);
+  Object* canvas = ui.canvas("Canvas");
+  buildLoadingPanel(engine, canvas, true);
+}
+
+}  // namespace content

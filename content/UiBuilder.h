@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for building screens as object trees: a canvas, panels, labels,
+// images and buttons wired to bound operations. Positions are in a 1280x720
+// landscape canvas; anchors are fractions of the parent.
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+namespace content {
+
+struct Rect {
+  sky::Vec2 anchorMin{0.5f, 0.5f};
+  sky::Vec2 anchorMax{0.5f, 0.5f};
+  sky::Vec2 position{0, 0};
+  sky::Vec2 size{100, 100};
+};
+
+// Fills the parent completely.
+inline Rect stretch() { return Rect{{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
+// A fixed-size rectangle centred on an anchor point of the parent.
+inline Rect at(float ax, float ay, float w, float h, float dx = 0, float dy = 0) {
+  return Rect{{ax, ay}, {ax, ay}, {dx, dy}, {w, h}};
+}
+
+class UiBuilder {
+ public:
+  explicit UiBuilder(sky::Engine& engine) : engine_(engine) {}
+
+  sky::Object* canvas(const std::string& name, int sortOrder = 0);
+  sky::Object* node(sky::Object* parent, const std::string& name, const Rect& r);
+  sky::Object* panel(sky::Object* parent, const std::string& name, const Rect& r, sky::Color color,
+                     const std::string& picture = "");
+  sky::Text* label(sky::Object* parent, const std::string& name, const Rect& r, const std::string& text,
+                   float fontSize = 28, sky::Color color = {1, 1, 1, 1});
+  sky::Image* image(sky::Object* parent, const std::string& name, const Rect& r, sky::Color color,
+                    const std::string& picture = "");
+  // A button with a caption child; `target`/`op`/`arg` wire its click.
+  sky::Button* button(sky::Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+                      sky::Component* target, const std::string& op, sky::OpArg arg = {},
+                      sky::Color color = {0.95f, 0.55f, 0.1f, 1});
+
+ private:
+  sky::Engine& engine_;
+};
+
+}  // namespace content

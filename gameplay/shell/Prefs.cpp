@@ -1,0 +1,15 @@
+#include "shell/Prefs.h"
+
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace prefs {
+
+int getInt(std::string_view key) { return sky::Engine::current().prefs().getInt(key); }
+float getFloat(std::string_view key) { return sky::Engine::current().prefs().getFloat(key); }
+std::string getString(std::string_view key) { return sky::Engine::current().prefs().getString(key); }
+void setInt(std::string_view key, int value) { sky::Engine::current().prefs().setInt(key, value); }
+void setFloat(std::string_view key, float value) { sky::Engine::current().prefs().setFloat(key, value); }
+void setString(std::string_view key, std::string_view value) { sky::Engine::current().prefs().setString(key, value); }
+
+}  // namespace prefs

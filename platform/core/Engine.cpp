@@ -1,0 +1,742 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace sky {
+
+Engine* Engine::current_ = nullptr;
+
+struct Engine::Scheduled {
+  Component* owner;
+  std::string op;
+  double due;
+  double period;
+  bool repeating;
+  std::uint64_t seq;
+  bool cancelled = false;
+};
+
+struct Engine::RoutineEntry {
+  RoutineId id;
+  Component* owner;
+  std::vector<Routine::Handle> stack;
+  bool cancelled = false;
+  bool finished = false;
+};
+
+namespace {
+
+// Fallbacks so an engine made without services (a unit test) still works.
+MemoryPreferenceStore& fallbackPrefs() {
+  static MemoryPreferenceStore store;
+  return store;
+}
+Device& fallbackDevice() {
+  static Device device;
+  return device;
+}
+
+}  // namespace
+
+Engine::Engine() {
+  assert(!current_ && "only one engine at a time");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  // Tear the scene down with the usual callbacks so components can release
+  // what they hold, then the keep-alive objects.
+  for (auto* pool : {&scene_, &keepAlive_}) {
+    std::vector<Object*> all;
+    for (auto& o : pool->objects) all.push_back(o.get());
+    for (Object* o : all) freeObject(o);
+  }
+  live_.clear();
+  for (auto& r : routines_) destroyRoutine(*r);
+  routines_.clear();
+  scheduled_.clear();
+  scene_.objects.clear();
+  keepAlive_.objects.clear();
+  systems_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(current_);
+  return *current_;
+}
+
+Engine* Engine::currentOrNull() { return current_; }
+
+PreferenceStore& Engine::prefs() const { return prefs_ ? *prefs_ : fallbackPrefs(); }
+Device& Engine::device() const { return device_ ? *device_ : fallbackDevice(); }
+
+void Engine::setTimeScale(float s) {
+  if (!(s >= 0)) s = 0;  // also catches NaN
+  time_.timeScale = s;
+}
+
+template <class F>
+void Engine::callSafely(Component& c, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    logError(c.describe() + ": exception in " + what + ": " + e.what());
+  } catch (...) {
+    logError(c.describe() + ": unknown exception in " + what);
+  }
+}
+
+// Lifecycle -----------------------------------------------------------------
+
+Engine::Pool& Engine::poolFor(const Object* o) { return o->keepAlive_ ? keepAlive_ : scene_; }
+
+Object* Engine::createObject(std::string name, Object* parent) {
+  auto owned = std::make_unique<Object>(*this, std::move(name));
+  Object* o = owned.get();
+  if (parent && parent->keepAlive_) o->keepAlive_ = true;
+  poolFor(o).objects.push_back(std::move(owned));
+  if (parent) o->setParent(parent, false);
+  if (buildDepth_ > 0) builtRoots_.push_back(o);
+  return o;
+}
+
+void Engine::build(const std::function<void()>& fn) {
+  ++buildDepth_;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    logError(std::string("build failed: ") + e.what());
+  }
+  if (--buildDepth_ > 0) return;
+  // Wake in creation order; waking can create more objects, which wake at
+  // once because the build is over.
+  std::vector<Object*> built;
+  built.swap(builtRoots_);
+  for (Object* o : built) {
+    if (o->destroyed_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) wake(*o->components_[i]);
+  }
+}
+
+void Engine::componentAttached(Component& c) {
+  if (buildDepth_ > 0) {
+    builtRoots_.push_back(&c.object());
+    return;
+  }
+  if (c.object().activeInHierarchy_) wake(c);
+}
+
+void Engine::wake(Component& c) {
+  if (c.awoken_ || c.destroyed_) return;
+  c.awoken_ = true;
+  live_.push_back(&c);
+  callSafely(c, "awake", [&] { c.awake(); });
+  if (c.enabled_ && c.object().activeInHierarchy_ && !c.destroyed_) enable(c);
+}
+
+void Engine::enable(Component& c) {
+  if (c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  if (!c.started_ && !c.inStartQueue_) {
+    c.inStartQueue_ = true;
+    startQueue_.push_back(&c);
+  }
+  callSafely(c, "onEnable", [&] { c.onEnable(); });
+}
+
+void Engine::disable(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  callSafely(c, "onDisable", [&] { c.onDisable(); });
+}
+
+void Engine::activationChanged(Object& o, bool nowActive) {
+  if (nowActive) {
+    if (buildDepth_ > 0) {
+      builtRoots_.push_back(&o);
+      return;
+    }
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (!c.awoken_) wake(c);
+      else if (c.enabled_) enable(c);
+    }
+  } else {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      stopRoutines(c);
+      disable(c);
+    }
+  }
+}
+
+void Engine::componentEnabledChanged(Component& c) {
+  if (!c.awoken_ || !c.object().activeInHierarchy_) return;
+  if (c.enabled_) enable(c);
+  else disable(c);
+}
+
+void Engine::runStarts() {
+  // Starting can enable more components; loop until the queue is empty.
+  while (!startQueue_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(startQueue_);
+    for (Component* c : batch) {
+      c->inStartQueue_ = false;
+      if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
+      c->started_ = true;
+      callSafely(*c, "start", [&] { c->start(); });
+    }
+  }
+}
+
+// Destroy ---------------------------------------------------------------------
+
+void Engine::destroy(Object* object, float delay) {
+  if (!object || object->destroyed_) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<Object>(object), time_.time + delay});
+    return;
+  }
+  destroyQueue_.push_back(object);
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  componentDestroyQueue_.push_back(component);
+}
+
+void Engine::keepAlive(Object* object) {
+  if (!object || object->keepAlive_) return;
+  if (object->parent()) object->setParent(nullptr, true);
+  std::vector<Object*> subtree{object};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (Transform* ch : subtree[i]->transform().children()) subtree.push_back(&ch->object());
+  std::unordered_set<Object*> moving(subtree.begin(), subtree.end());
+  auto& from = scene_.objects;
+  for (auto it = from.begin(); it != from.end();) {
+    if (moving.count(it->get())) {
+      (*it)->keepAlive_ = true;
+      keepAlive_.objects.push_back(std::move(*it));
+      it = from.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Engine::freeObject(Object* o) {
+  if (o->destroyed_) return;
+  // Children go first so a parent's onDestroy sees a consistent tree above.
+  std::vector<Transform*> kids = o->transform().children();
+  for (Transform* ch : kids) freeObject(&ch->object());
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component& c = *o->components_[i];
+    stopRoutines(c);
+    cancelScheduled(c);
+    disable(c);
+  }
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component& c = *o->components_[i];
+    if (c.awoken_) callSafely(c, "onDestroy", [&] { c.onDestroy(); });
+    // onDestroy may have scheduled or started things on its way out.
+    stopRoutines(c);
+    cancelScheduled(c);
+    c.destroyed_ = true;
+    c.lifeline_->target = nullptr;
+  }
+  for (auto& s : systems_) s->objectDestroyed(*o);
+  o->destroyed_ = true;
+  o->lifeline_->target = nullptr;
+}
+
+void Engine::processDestroys() {
+  for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+    if (!it->object) {
+      it = delayedDestroys_.erase(it);
+    } else if (it->at <= time_.time) {
+      destroyQueue_.push_back(it->object.get());
+      it = delayedDestroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+
+  // Callbacks may destroy more; keep going until nothing is queued.
+  bool freedObjects = false;
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(componentDestroyQueue_);
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      stopRoutines(*c);
+      cancelScheduled(*c);
+      disable(*c);
+      if (c->awoken_) callSafely(*c, "onDestroy", [&] { c->onDestroy(); });
+      stopRoutines(*c);
+      cancelScheduled(*c);
+      c->destroyed_ = true;
+      c->lifeline_->target = nullptr;
+    }
+    std::vector<Object*> objs;
+    objs.swap(destroyQueue_);
+    for (Object* o : objs) {
+      if (o->destroyed_) continue;
+      freeObject(o);
+      freedObjects = true;
+    }
+  }
+
+  // Drop dead components from the frame lists before freeing their memory.
+  live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
+              live_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
+                    startQueue_.end());
+  for (auto* pool : {&scene_, &keepAlive_}) {
+    for (auto& o : pool->objects) {
+      auto& cs = o->components_;
+      cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    }
+  }
+  if (freedObjects) {
+    for (auto* pool : {&scene_, &keepAlive_}) {
+      for (auto& o : pool->objects)
+        if (o->destroyed_) o->transform().detachFromParent();
+      // Detach survivors from dead parents is not needed: a parent's
+      // subtree is always freed with it.
+      pool->objects.erase(std::remove_if(pool->objects.begin(), pool->objects.end(),
+                                         [](auto& o) { return o->destroyed_; }),
+                          pool->objects.end());
+    }
+  }
+}
+
+// Scenes and templates ------------------------------------------------------------
+
+void Engine::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void Engine::loadScene(std::string_view name) {
+  if (!hasScene(name)) {
+    logError("scene '" + std::string(name) + "' is not registered; staying in '" + activeScene_ + "'");
+    return;
+  }
+  pendingScene_ = std::string(name);
+  if (!inFrame_) {
+    // Outside a frame (console between frames) the load still waits for the
+    // end of the next frame, as it would in game.
+  }
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+  if (!hasScene(name)) {
+    logError("scene '" + std::string(name) + "' is not registered");
+    return false;
+  }
+  performSceneLoad(std::string(name));
+  return true;
+}
+
+void Engine::performSceneLoad(std::string name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return;
+  pendingScene_.clear();
+  for (auto& s : systems_) s->sceneUnloading();
+  std::vector<Object*> all;
+  for (auto& o : scene_.objects) all.push_back(o.get());
+  for (Object* o : all) freeObject(o);
+  destroyQueue_.clear();
+  componentDestroyQueue_.clear();
+  live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
+              live_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
+                    startQueue_.end());
+  scene_.objects.clear();
+  activeScene_ = name;
+  SceneBuilder builder = it->second;  // a builder may register more scenes
+  build([&] { builder(*this); });
+  for (auto& s : systems_) s->sceneLoaded();
+}
+
+void Engine::registerTemplate(std::string path, TemplateBuilder builder) {
+  templates_[std::move(path)] = std::move(builder);
+}
+
+bool Engine::hasTemplate(std::string_view path) const { return templates_.find(path) != templates_.end(); }
+
+std::vector<std::string> Engine::templatePaths() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : templates_) out.push_back(k);
+  return out;
+}
+
+Object* Engine::instantiate(std::string_view path, Vec3 position, Quat rotation, Object* parent) {
+  auto it = templates_.find(path);
+  if (it == templates_.end()) {
+    logError("template '" + std::string(path) + "' does not exist");
+    return nullptr;
+  }
+  Object* root = nullptr;
+  TemplateBuilder builder = it->second;
+  build([&] {
+    root = builder(*this);
+    if (!root) return;
+    if (parent) root->setParent(parent, false);
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+  });
+  if (!root) logError("template '" + std::string(path) + "' built nothing");
+  return root;
+}
+
+std::vector<Object*> Engine::allObjects() const {
+  std::vector<Object*> out;
+  out.reserve(keepAlive_.objects.size() + scene_.objects.size());
+  for (auto* pool : {&keepAlive_, &scene_})
+    for (auto& o : pool->objects)
+      if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> Engine::rootObjects() const {
+  std::vector<Object*> out;
+  for (Object* o : allObjects())
+    if (!o->parent()) out.push_back(o);
+  return out;
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+  for (auto* pool : {&keepAlive_, &scene_})
+    for (auto& o : pool->objects)
+      if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<Object*> Engine::findObjectsWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (auto* pool : {&keepAlive_, &scene_})
+    for (auto& o : pool->objects)
+      if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+Object* Engine::findObject(std::string_view name) const {
+  for (auto* pool : {&keepAlive_, &scene_})
+    for (auto& o : pool->objects)
+      if (!o->destroyed_ && o->activeInHierarchy() && o->name() == name) return o.get();
+  return nullptr;
+}
+
+Component* Engine::findComponentByTypeName(std::string_view typeName) const {
+  for (auto* pool : {&keepAlive_, &scene_})
+    for (auto& o : pool->objects) {
+      if (o->destroyed_) continue;
+      for (auto& c : o->components_)
+        if (!c->destroyed_ && c->typeName() == typeName) return c.get();
+    }
+  return nullptr;
+}
+
+// Scheduled calls ---------------------------------------------------------------------
+
+void Engine::schedule(Component& c, std::string_view op, float delay, float period, bool repeating) {
+  if (!c.typeInfo().findOp(op)) {
+    logError(c.describe() + ": cannot schedule '" + std::string(op) + "': no such operation");
+    return;
+  }
+  if (c.destroyed_) return;
+  auto s = std::make_unique<Scheduled>();
+  s->owner = &c;
+  s->op = std::string(op);
+  s->due = time_.time + std::max(0.0f, delay);
+  s->period = period;
+  s->repeating = repeating;
+  s->seq = nextScheduleSeq_++;
+  scheduled_.push_back(std::move(s));
+}
+
+void Engine::cancelScheduled(Component& c, std::string_view op) {
+  for (auto& s : scheduled_)
+    if (s->owner == &c && s->op == op) s->cancelled = true;
+}
+
+void Engine::cancelScheduled(Component& c) {
+  for (auto& s : scheduled_)
+    if (s->owner == &c) s->cancelled = true;
+}
+
+bool Engine::isScheduled(const Component& c, std::string_view op) const {
+  for (auto& s : scheduled_)
+    if (!s->cancelled && s->owner == &c && s->op == op) return true;
+  return false;
+}
+
+bool Engine::isScheduled(const Component& c) const {
+  for (auto& s : scheduled_)
+    if (!s->cancelled && s->owner == &c) return true;
+  return false;
+}
+
+void Engine::runScheduled() {
+  // Fire every call that is due, earliest first (creation order on ties); a
+  // repeating call catches up by firing once per elapsed period.
+  constexpr int kMaxFiresPerFrame = 100000;
+  for (int fired = 0; fired < kMaxFiresPerFrame; ++fired) {
+    Scheduled* next = nullptr;
+    for (auto& s : scheduled_) {
+      if (s->cancelled || s->due > time_.time) continue;
+      if (!next || s->due < next->due || (s->due == next->due && s->seq < next->seq)) next = s.get();
+    }
+    if (!next) break;
+    Component* owner = next->owner;
+    const std::string op = next->op;
+    if (next->repeating) {
+      // A non-positive period fires once per frame.
+      next->due = next->period > 0 ? next->due + next->period : time_.time + 1e-9;
+      if (next->period <= 0) next->due = std::max(next->due, time_.time) + 1e-9;
+    } else {
+      next->cancelled = true;
+    }
+    callOperation(*owner, op);
+  }
+  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), [](auto& s) { return s->cancelled; }),
+                   scheduled_.end());
+}
+
+// Routines -------------------------------------------------------------------------
+
+RoutineId Engine::startRoutine(Component& c, Routine r) {
+  if (!r.valid()) return 0;
+  if (c.destroyed_ || !c.object().activeInHierarchy_) {
+    logWarning(c.describe() + ": routine not started because the object is inactive");
+    return 0;
+  }
+  auto e = std::make_unique<RoutineEntry>();
+  e->id = nextRoutineId_++;
+  e->owner = &c;
+  e->stack.push_back(r.release());
+  RoutineEntry* raw = e.get();
+  routines_.push_back(std::move(e));
+  // Runs at once up to its first suspension.
+  if (!stepRoutine(*raw)) {
+    raw->finished = true;
+    destroyRoutine(*raw);
+  }
+  return raw->finished ? 0 : raw->id;
+}
+
+void Engine::destroyRoutine(RoutineEntry& e) {
+  if (&e == runningRoutine_) {
+    e.cancelled = true;  // destroyed once it has suspended
+    return;
+  }
+  for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it)
+    if (*it) it->destroy();
+  e.stack.clear();
+  e.finished = true;
+}
+
+void Engine::stopRoutine(Component& c, RoutineId id) {
+  for (auto& e : routines_)
+    if (e->owner == &c && e->id == id && !e->finished) {
+      e->cancelled = true;
+      destroyRoutine(*e);
+    }
+}
+
+void Engine::stopRoutines(Component& c) {
+  for (auto& e : routines_)
+    if (e->owner == &c && !e->finished) {
+      e->cancelled = true;
+      destroyRoutine(*e);
+    }
+}
+
+std::size_t Engine::routineCount() const {
+  std::size_t n = 0;
+  for (auto& e : routines_)
+    if (!e->finished) ++n;
+  return n;
+}
+
+bool Engine::stepRoutine(RoutineEntry& e) {
+  for (;;) {
+    if (e.cancelled || e.stack.empty()) return false;
+    Routine::Handle top = e.stack.back();
+    RoutineEntry* outer = runningRoutine_;
+    runningRoutine_ = &e;
+    top.resume();
+    runningRoutine_ = outer;
+    if (e.cancelled) {
+      destroyRoutine(e);
+      return false;
+    }
+    auto& promise = top.promise();
+    if (top.done()) {
+      std::exception_ptr err = promise.error;
+      top.destroy();
+      e.stack.pop_back();
+      if (err) {
+        try {
+          std::rethrow_exception(err);
+        } catch (const std::exception& ex) {
+          logError(e.owner->describe() + ": exception in routine: " + ex.what());
+        } catch (...) {
+          logError(e.owner->describe() + ": unknown exception in routine");
+        }
+        destroyRoutine(e);
+        return false;
+      }
+      if (e.stack.empty()) return false;
+      continue;  // the parent resumes at once after its child ends
+    }
+    if (promise.child) {
+      e.stack.push_back(promise.child);
+      promise.child = {};
+      continue;  // the child runs at once up to its first suspension
+    }
+    return true;
+  }
+}
+
+void Engine::resumeRoutines(bool fixed) {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry* e = routines_[i].get();
+    if (e->finished || e->cancelled || e->stack.empty()) continue;
+    const WaitState& w = e->stack.back().promise().wait;
+    bool ready = false;
+    switch (w.kind) {
+      case WaitKind::FixedStep: ready = fixed && time_.fixedStepCount > w.after; break;
+      case WaitKind::None: ready = !fixed; break;
+      case WaitKind::Frame: ready = !fixed && time_.frameCount > w.after; break;
+      case WaitKind::Seconds: ready = !fixed && time_.frameCount > w.after && time_.time >= w.until; break;
+      case WaitKind::RealSeconds:
+        ready = !fixed && time_.frameCount > w.after && time_.unscaledTime >= w.until;
+        break;
+      case WaitKind::Until: {
+        if (fixed || time_.frameCount <= w.after) break;
+        try {
+          ready = !w.predicate || w.predicate();
+        } catch (...) {
+          ready = true;
+        }
+        break;
+      }
+    }
+    if (!ready) continue;
+    if (!stepRoutine(*e)) {
+      e->finished = true;
+      destroyRoutine(*e);
+    }
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->finished; }),
+                  routines_.end());
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+  Engine* eng = Engine::currentOrNull();
+  WaitState w = state;
+  if (eng) {
+    const GameTime& t = eng->time();
+    switch (w.kind) {
+      case WaitKind::Seconds: w.until = t.time + w.until; w.after = t.frameCount; break;
+      case WaitKind::RealSeconds: w.until = t.unscaledTime + w.until; w.after = t.frameCount; break;
+      case WaitKind::FixedStep: w.after = t.fixedStepCount; break;
+      default: w.after = t.frameCount; break;
+    }
+  }
+  h.promise().wait = std::move(w);
+}
+
+WaitAwaiter waitSeconds(float seconds) { return WaitAwaiter{{WaitKind::Seconds, std::max(0.0f, seconds), 0, {}}}; }
+WaitAwaiter waitSecondsRealtime(float seconds) {
+  return WaitAwaiter{{WaitKind::RealSeconds, std::max(0.0f, seconds), 0, {}}};
+}
+WaitAwaiter nextFrame() { return WaitAwaiter{{WaitKind::Frame, 0, 0, {}}}; }
+WaitAwaiter nextFixedStep() { return WaitAwaiter{{WaitKind::FixedStep, 0, 0, {}}}; }
+WaitAwaiter waitUntil(std::function<bool()> predicate) {
+  return WaitAwaiter{{WaitKind::Until, 0, 0, std::move(predicate)}};
+}
+
+// The frame ------------------------------------------------------------------------
+
+void Engine::tick(float unscaledDelta) {
+  assert(!inFrame_);
+  inFrame_ = true;
+  if (!(unscaledDelta >= 0)) unscaledDelta = 0;
+  const float dt = std::min(unscaledDelta, time_.maximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.unscaledTime += dt;
+  const float scaled = dt * time_.timeScale;
+
+  runStarts();
+
+  // Fixed steps in scaled time.
+  fixedAccumulator_ += scaled;
+  const double step = time_.fixedDeltaTime;
+  int steps = 0;
+  while (step > 0 && fixedAccumulator_ >= step) {
+    if (steps == time_.maxFixedStepsPerFrame) {
+      fixedAccumulator_ = 0;  // drop the backlog rather than spiral
+      break;
+    }
+    fixedAccumulator_ -= step;
+    ++steps;
+    ++time_.fixedStepCount;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = live_[i];
+      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_)
+        callSafely(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+    }
+    for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
+    resumeRoutines(true);
+    time_.inFixedStep = false;
+  }
+
+  // Game time advances by the scaled frame; updates see the frame's delta.
+  time_.deltaTime = scaled;
+  time_.time += scaled;
+
+  for (auto& s : systems_) s->beforeUpdate();
+  runStarts();
+  {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = live_[i];
+      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) callSafely(*c, "update", [&] { c->update(); });
+    }
+  }
+  runScheduled();
+  resumeRoutines(false);
+  {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = live_[i];
+      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_)
+        callSafely(*c, "lateUpdate", [&] { c->lateUpdate(); });
+    }
+  }
+  for (auto& s : systems_) s->afterLateUpdate();
+
+  processDestroys();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) performSceneLoad(pendingScene_);
+}
+
+}  // namespace sky

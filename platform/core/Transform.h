@@ -1,0 +1,93 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent, with
+// the world-space views derived by walking up the parents.
+//
+// The coordinate convention lives here and nowhere else: Y up, +Z forward,
+// +X right. Euler angles are in degrees and applied Z first, then X, then Y
+// (rotation = Ry * Rx * Rz); they read back normalised to [0, 360).
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sky {
+
+class Object;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Object& object() const { return owner_; }
+
+  static Quat fromEuler(Vec3 degrees);
+  static Vec3 toEuler(const Quat& q);
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return toEuler(localRotation_); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = fromEuler(degrees); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(const Quat& world);
+  Vec3 eulerAngles() const { return toEuler(rotation()); }
+  void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
+  // Scale along the world axes, ignoring any skew from rotated parents.
+  Vec3 lossyScale() const;
+  void setPositionAndRotation(Vec3 world, const Quat& rot) {
+    setPosition(world);
+    setRotation(rot);
+  }
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+  void translate(Vec3 delta, Space space = Space::Self);
+  // Rotates by Euler angles (Z, X, Y order) about the local or world axes.
+  void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+  // Orbits `point` about the world `axis`, turning the object with it.
+  void rotateAround(Vec3 point, Vec3 axis, float degrees);
+  // Points +Z at `target`, keeping +Y as close to `worldUp` as possible.
+  void lookAt(Vec3 target, Vec3 worldUp = Vec3(0, 1, 0));
+
+  Transform* parent() const { return parent_; }
+  // Re-parents; with `worldPositionStays` the world pose is kept.
+  void setParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int siblingIndex() const;
+  bool isChildOf(const Transform* ancestor) const;
+
+ private:
+  friend class Object;
+  friend class Engine;
+  void detachFromParent();
+
+  Object& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace sky

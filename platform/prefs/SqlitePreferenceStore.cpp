@@ -1,0 +1,363 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <exception>
+#include <limits>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace sky {
+namespace {
+
+// WITHOUT ROWID keeps the rows in the primary-key b-tree itself, so a write
+// touches one b-tree instead of a table and its key index.
+//
+// `value` has no declared type on purpose: with REAL affinity SQLite stores
+// whole-number floats as integers, and -0.0f would come back as +0.0f.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
+// Durability. Each write is its own autocommit transaction in WAL mode. By
+// the time sqlite3_step returns, the commit frame has been handed to the
+// kernel with write(2), so it sits in the page cache: a crash or kill of this
+// process, SIGKILL included, cannot lose it, and the next open replays the
+// WAL. synchronous=NORMAL only skips the fsync of each commit; what that gives
+// up is the last few writes before a power cut or kernel crash, and the file
+// stays consistent even then. FULL would fsync on every write, which costs
+// milliseconds on phone flash while the garage writes dozens of keys in one
+// frame.
+constexpr const char* kPragmas[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
+
+// Another copy of the game holding the write lock should delay a write, not
+// make it fail; half a second is as long as a frame hitch may last.
+constexpr int kBusyTimeoutMs = 500;
+
+constexpr const char* kInMemoryNote = "keeping preferences in memory for this session; changes will not be saved";
+
+bool isDamageCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string inQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
+std::string localTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// SQLite's companion files, named after the database file. They move with
+// it: a stale WAL left beside a fresh database would be replayed into it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace
+
+struct SqlitePreferenceStore::OpenAttempt {
+  bool ok = false;
+  bool damaged = false;
+  std::string reason;
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
+  try {
+    open();
+  } catch (const std::exception& e) {
+    close(false);
+    logError("preferences: could not open prefs file " + path_.string() + " (" + e.what() + "); " + kInMemoryNote);
+  } catch (...) {
+    close(false);
+    logError("preferences: could not open prefs file " + path_.string() + "; " + kInMemoryNote);
+  }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { close(true); }
+
+const PrefValue* SqlitePreferenceStore::find(std::string_view key) { return cache_.find(key); }
+
+void SqlitePreferenceStore::write(std::string_view key, PrefValue value) {
+  try {
+    if (db_ != nullptr) persist(key, value);
+    cache_.write(key, std::move(value));
+  } catch (const std::exception& e) {
+    logError("preferences: could not keep key " + inQuotes(key) + " (" + e.what() + ")");
+  }
+}
+
+std::vector<std::pair<std::string, PrefValue>> SqlitePreferenceStore::all() {
+  try {
+    return cache_.all();
+  } catch (const std::exception& e) {
+    logError(std::string("preferences: could not list the saved values (") + e.what() + ")");
+    return {};
+  }
+}
+
+void SqlitePreferenceStore::open() {
+  const std::string path = path_.string();
+  if (path_.has_parent_path()) {
+    // Errors here show up, better worded, when SQLite tries the file.
+    std::error_code ignored;
+    std::filesystem::create_directories(path_.parent_path(), ignored);
+  }
+
+  OpenAttempt first = tryOpen();
+  if (first.ok) return;
+  if (!first.damaged) {
+    // Not the file's fault (no permission, no space, a directory in the
+    // way): leave it where it is for the next launch to try again.
+    logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
+    return;
+  }
+
+  std::string movedTo;
+  std::string moveError;
+  if (!moveAside(movedTo, moveError)) {
+    logError("preferences: prefs file " + path + " is damaged (" + first.reason + ") and could not be moved aside (" +
+             moveError + "); " + kInMemoryNote);
+    return;
+  }
+  movedAsidePath_ = movedTo;
+
+  OpenAttempt fresh = tryOpen();
+  if (fresh.ok) {
+    logError("preferences: prefs file " + path + " is damaged (" + first.reason + "); moved it aside to " + movedTo +
+             " and started fresh");
+  } else {
+    logError("preferences: prefs file " + path + " is damaged (" + first.reason + "); moved it aside to " + movedTo +
+             " but could not start a fresh one (" + fresh.reason + "); " + kInMemoryNote);
+  }
+}
+
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
+  OpenAttempt attempt;
+  // Records why this attempt failed and whether the file is to blame, then
+  // closes without checkpointing so a damaged file is left as it was found.
+  auto fail = [&](int rc, bool damaged, std::string reason) {
+    attempt.damaged = damaged || isDamageCode(rc);
+    attempt.reason = std::move(reason);
+    close(false);
+    return attempt;
+  };
+  // SQLite's message, plus what the OS said when a system call failed:
+  // "unable to open database file" alone does not tell the player much.
+  auto sqliteReason = [&](int rc) {
+    std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (const int err = db_ != nullptr ? sqlite3_system_errno(db_) : 0; err != 0) {
+      reason += ": " + std::system_category().message(err);
+    }
+    return reason;
+  };
+
+  const std::string path = path_.string();
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // Runs a statement of fixed text to completion; the first row, if any,
+  // goes to `firstRow`. Keys and values never go through here.
+  auto run = [&](const char* sql, std::string* firstRow) {
+    sqlite3_stmt* stmt = nullptr;
+    int result = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    bool gotRow = false;
+    while (result == SQLITE_OK || result == SQLITE_ROW) {
+      result = sqlite3_step(stmt);
+      if (result == SQLITE_ROW && !gotRow && firstRow != nullptr) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        *firstRow = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        gotRow = true;
+      }
+    }
+    sqlite3_finalize(stmt);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  };
+
+  // Nothing is written until the file has passed these checks, so a file
+  // that fails them is moved aside exactly as it was found. The first
+  // statement reads the header: a file that is not a database shows here.
+  std::string check;
+  rc = run("PRAGMA quick_check", &check);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  if (check != "ok") return fail(SQLITE_CORRUPT, true, "integrity check failed: " + check);
+
+  // A prefs table left by something else, with columns we cannot use.
+  std::string tables;
+  rc = run("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  if (tables != "0") {
+    for (const char* sql : {kSelectAll, kUpsert}) {
+      sqlite3_stmt* probe = nullptr;
+      rc = sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr);
+      sqlite3_finalize(probe);
+      if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR, "unusable prefs table: " + sqliteReason(rc));
+    }
+  }
+
+  for (const char* pragma : kPragmas) {
+    rc = run(pragma, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  }
+  rc = run(kCreateTable, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+
+  MemoryPreferenceStore loaded;
+  std::size_t skipped = 0;
+  std::string firstSkipped;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
+    const std::string_view key(keyText != nullptr ? keyText : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    const std::int64_t type = sqlite3_column_int64(select, 1);
+    const int valueType = sqlite3_column_type(select, 2);
+    bool usable = sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+    if (usable && type == static_cast<int>(PrefType::Int) && valueType == SQLITE_INTEGER) {
+      const std::int64_t v = sqlite3_column_int64(select, 2);
+      usable = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+      if (usable) loaded.write(key, PrefValue(static_cast<std::int32_t>(v)));
+    } else if (usable && type == static_cast<int>(PrefType::Float) && valueType == SQLITE_FLOAT) {
+      loaded.write(key, PrefValue(static_cast<float>(sqlite3_column_double(select, 2))));
+    } else if (usable && type == static_cast<int>(PrefType::Float) && valueType == SQLITE_NULL) {
+      // SQLite stores a bound NaN as NULL.
+      loaded.write(key, PrefValue(std::numeric_limits<float>::quiet_NaN()));
+    } else if (usable && type == static_cast<int>(PrefType::String) && valueType == SQLITE_TEXT) {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select, 2));
+      loaded.write(key, PrefValue(std::string(text != nullptr ? text : "", size)));
+    } else {
+      usable = false;
+    }
+    if (!usable && skipped++ == 0) firstSkipped = key;
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) return fail(rc, false, sqliteReason(rc));
+
+  if (skipped > 0) {
+    // Rows this game never writes: ignore them and keep the rest. A later
+    // write of the same key replaces the row.
+    logWarning("preferences: ignored " + std::to_string(skipped) + " unreadable saved value(s) in " + path +
+               " (first key " + inQuotes(firstSkipped) + ")");
+  }
+  cache_ = std::move(loaded);
+  attempt.ok = true;
+  return attempt;
+}
+
+bool SqlitePreferenceStore::moveAside(std::string& movedTo, std::string& error) {
+  const std::string path = path_.string();
+  const std::string base = path + ".damaged-" + localTimestamp();
+
+  auto taken = [](const std::string& candidate) {
+    if (exists(candidate)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+      if (exists(candidate + suffix)) return true;
+    }
+    return false;
+  };
+  std::string target = base;
+  for (int counter = 2; taken(target); ++counter) {
+    if (counter > 1000) {
+      error = "too many damaged files named " + base;
+      return false;
+    }
+    target = base + "-" + std::to_string(counter);
+  }
+
+  std::error_code ec;
+  std::filesystem::rename(path, target, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  for (const char* suffix : kCompanionSuffixes) {
+    const std::string companion = path + suffix;
+    if (!exists(companion)) continue;
+    std::filesystem::rename(companion, target + suffix, ec);
+    if (ec) {
+      // It cannot stay beside the fresh file, whatever it holds.
+      std::error_code removeError;
+      std::filesystem::remove(companion, removeError);
+      if (removeError) {
+        error = "could not move or delete " + companion + ": " + ec.message();
+        return false;
+      }
+    }
+  }
+  movedTo = target;
+  return true;
+}
+
+void SqlitePreferenceStore::close(bool checkpoint) {
+  sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  if (db_ == nullptr) return;
+  if (!checkpoint) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value) {
+  // SQLITE_STATIC: the key and value outlive the step, and the statement is
+  // reset before this returns, so SQLite need not copy them.
+  const auto bindText = [this](int index, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(upsert_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  };
+  int rc = bindText(1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(prefTypeOf(value)));
+  if (rc == SQLITE_OK) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      rc = sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      // float -> double -> float is exact, so REAL round-trips every float.
+      rc = sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+    } else {
+      rc = bindText(3, std::get<std::string>(value));
+    }
+  }
+  bool stepped = false;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(upsert_);
+    stepped = true;
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) {
+    // After a step the connection's message says more ("database or disk is
+    // full") than the bare code does.
+    const char* detail = stepped ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    logError("preferences: could not save key " + inQuotes(key) + " to " + path_.string() + " (" + detail +
+             "); the new value is kept for this session only");
+  }
+  // Every write binds all three parameters again, so a reset is all the
+  // statement needs to be reused.
+  sqlite3_reset(upsert_);
+}
+
+}  // namespace sky

@@ -1,0 +1,63 @@
+#pragma once
+// The saved state on disk: one SQLite file in the user's data directory,
+// read fully into memory at open so a read is a hash lookup, and written
+// through on every write. Opening never fails: a damaged file is moved aside
+// and replaced by a fresh one, and if no file can be opened at all the store
+// keeps its values in memory for the session. Used from the game thread only.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sky {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  // Opens or creates the file (and its parent directories). Errors are
+  // logged, never thrown.
+  explicit SqlitePreferenceStore(std::filesystem::path path);
+  ~SqlitePreferenceStore() override;
+
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  const PrefValue* find(std::string_view key) override;
+  // Committed to the file before it returns. If the file cannot take it
+  // (disk full, say) the error is logged and the value is still kept for
+  // the rest of the session.
+  void write(std::string_view key, PrefValue value) override;
+  std::vector<std::pair<std::string, PrefValue>> all() override;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Where the file found at open went when it was damaged, so the game can
+  // tell the player their saved state was reset. Empty when nothing moved.
+  const std::optional<std::string>& movedAsidePath() const { return movedAsidePath_; }
+  // False when no file could be opened: values then last only until exit.
+  bool isPersistent() const { return db_ != nullptr; }
+
+ private:
+  struct OpenAttempt;
+
+  void open();
+  OpenAttempt tryOpen();
+  bool moveAside(std::string& movedTo, std::string& error);
+  void close(bool checkpoint);
+  void persist(std::string_view key, const PrefValue& value);
+
+  std::filesystem::path path_;
+  std::optional<std::string> movedAsidePath_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  MemoryPreferenceStore cache_;
+};
+
+}  // namespace sky

@@ -1,0 +1,26 @@
+#pragma once
+// Anchored rectangle of a UI element, in a reference canvas of 1280x720
+// (landscape). Anchors are fractions of the parent rectangle; the pivot is a
+// fraction of the element's own size; anchoredPosition offsets the pivot from
+// the anchor point, in canvas units.
+#include "platform/core/Component.h"
+
+namespace sky {
+
+class UiRect : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+  // Draw order among siblings follows the object tree; this only lifts a
+  // whole canvas above others.
+  int sortOrder = 0;
+
+  // Position of the lower-left corner and the size, in canvas units, given
+  // the parent rectangle (lower-left corner and size).
+  void resolve(Vec2 parentMin, Vec2 parentSize, Vec2& outMin, Vec2& outSize) const;
+};
+
+}  // namespace sky
