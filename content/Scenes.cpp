@@ -12,6 +12,7 @@ void registerAll(Engine& engine) {
   engine.registerScene(std::string(scenes::Splash), buildSplashScene);
   engine.registerScene(std::string(scenes::MainMenu), buildMainMenuScene);
   engine.registerScene(std::string(scenes::GamePlay), buildGamePlayScene);
+  registerTestScenes(engine);
 }
 
 Object* buildLoadingPanel(Engine& engine, Object* canvas, bool active) {

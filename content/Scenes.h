@@ -13,5 +13,7 @@ sky::Object* buildLoadingPanel(sky::Engine& engine, sky::Object* canvas, bool ac
 void buildSplashScene(sky::Engine& engine);
 void buildMainMenuScene(sky::Engine& engine);
 void buildGamePlayScene(sky::Engine& engine);
+// Small scenes for QA and tests (a driving deck and the like).
+void registerTestScenes(sky::Engine& engine);
 
 }  // namespace content

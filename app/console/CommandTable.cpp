@@ -1,12 +1,16 @@
 // The console's command table: every command, its usage and its help line.
-// Features add their commands here, so --help always lists them all.
+// Features keep their handlers in their own files and their rows in their
+// own sub-tables, listed here, so --help always lists them all.
 #include "app/console/Console.h"
 #include "app/console/CoreCommands.h"
 
 namespace console {
 
-const std::vector<Command>& commandTable() {
-  static const std::vector<Command> table = {
+const std::vector<Command>& carCommands();
+const std::vector<Command>& adsCommands();
+
+static std::vector<Command> coreCommands() {
+  return {
       {"scene", "scene", "print the active scene's name", cmdScene},
       {"load", "load NAME", "load a scene (in effect after the current frame)", cmdLoad},
       {"frames", "frames N", "run N frames", cmdFrames},
@@ -28,6 +32,15 @@ const std::vector<Command>& commandTable() {
       {"echo", "echo TEXT", "print TEXT", cmdEcho},
       {"quit", "quit", "end the run", cmdQuit},
   };
+}
+
+const std::vector<Command>& commandTable() {
+  static const std::vector<Command> table = [] {
+    std::vector<Command> all = coreCommands();
+    for (auto* part : {&carCommands, &adsCommands})
+      for (const Command& c : part()) all.push_back(c);
+    return all;
+  }();
   return table;
 }
 

@@ -1,0 +1,7 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void registerTestScenes(sky::Engine&) {}
+
+}  // namespace content
