@@ -1,6 +1,7 @@
 #include "app/console/CoreCommands.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "app/console/Refs.h"
@@ -189,7 +190,14 @@ std::string cmdClick(Context& ctx, const Args& a) {
 
 std::string cmdTime(Context& ctx, const Args& a) {
   if (auto e = needArgs(a, 1, "time"); !e.empty()) return e;
-  ctx.out << formatFloat(static_cast<float>(ctx.engine.time().time)) << '\n';
+  // Frame deltas are floats; rounding to the microsecond hides their noise.
+  const double t = std::round(ctx.engine.time().time * 1e6) / 1e6;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6f", t);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  ctx.out << s << '\n';
   return {};
 }
 

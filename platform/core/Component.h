@@ -95,9 +95,12 @@ class Component {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void fixedUpdate() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // The base versions only note that a type does not use them, so the frame
+  // skips them from then on. Never call Component::update() and friends from
+  // an override.
+  virtual void fixedUpdate() { usesFixedUpdate_ = false; }
+  virtual void update() { usesUpdate_ = false; }
+  virtual void lateUpdate() { usesLateUpdate_ = false; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onTriggerEnter(const Contact&) {}
@@ -117,6 +120,9 @@ class Component {
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
   bool destroyed_ = false;
   bool inStartQueue_ = false;
+  bool usesFixedUpdate_ = true;
+  bool usesUpdate_ = true;
+  bool usesLateUpdate_ = true;
 };
 
 }  // namespace sky

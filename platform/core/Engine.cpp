@@ -701,7 +701,7 @@ void Engine::tick(float unscaledDelta) {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_)
+      if (c && c->usesFixedUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_)
         callSafely(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
     }
     for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
@@ -719,7 +719,7 @@ void Engine::tick(float unscaledDelta) {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) callSafely(*c, "update", [&] { c->update(); });
+      if (c && c->usesUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) callSafely(*c, "update", [&] { c->update(); });
     }
   }
   runScheduled();
@@ -728,7 +728,7 @@ void Engine::tick(float unscaledDelta) {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && c->enabledCalled_ && !c->destroyed_)
+      if (c && c->usesLateUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_)
         callSafely(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
   }

@@ -26,9 +26,14 @@ class MemoryPreferenceStore final : public PreferenceStore {
  private:
   // Hashes std::string and std::string_view alike so a lookup by string_view
   // does not build a temporary std::string: reads happen every frame.
+  //
+  // Deliberately not noexcept: libstdc++ then keeps each node's hash, so a
+  // lookup skips key compares on hash mismatch and never rehashes a stored
+  // key while walking a bucket. That halves the cost of reading a key that
+  // was never written, which the garage does for every item not yet bought.
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
 
   // Node-based on purpose: pointers handed out by find() survive inserts of

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <ctime>
 #include <exception>
 #include <limits>
@@ -171,8 +170,8 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
   };
 
   const std::string path = path_.string();
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -232,12 +231,16 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
   std::size_t skipped = 0;
   std::string firstSkipped;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    // Types first: reading a column may convert it, after which its type
+    // is no longer reported.
+    const bool keyIsText = sqlite3_column_type(select, 0) == SQLITE_TEXT;
+    const bool typeIsInt = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+    const int valueType = sqlite3_column_type(select, 2);
     const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
     const std::string_view key(keyText != nullptr ? keyText : "",
                                static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
     const std::int64_t type = sqlite3_column_int64(select, 1);
-    const int valueType = sqlite3_column_type(select, 2);
-    bool usable = sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+    bool usable = keyIsText && typeIsInt;
     if (usable && type == static_cast<int>(PrefType::Int) && valueType == SQLITE_INTEGER) {
       const std::int64_t v = sqlite3_column_int64(select, 2);
       usable = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -256,8 +259,12 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
     }
     if (!usable && skipped++ == 0) firstSkipped = key;
   }
+  if (rc != SQLITE_DONE) {
+    std::string reason = sqliteReason(rc);
+    sqlite3_finalize(select);
+    return fail(rc, false, std::move(reason));
+  }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return fail(rc, false, sqliteReason(rc));
 
   if (skipped > 0) {
     // Rows this game never writes: ignore them and keep the rest. A later

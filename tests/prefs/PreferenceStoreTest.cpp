@@ -14,13 +14,17 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -198,9 +202,10 @@ TYPED_TEST(PreferenceStoreContract, IntsRoundTrip) {
 
 TYPED_TEST(PreferenceStoreContract, FloatsRoundTripBitExact) {
   using Limits = std::numeric_limits<float>;
-  const float values[] = {0.1f,          -0.0f,        0.0f,         1.0f / 3.0f,     -2.5f,
-                          16777216.0f,   Limits::min(), -Limits::max(), Limits::max(), Limits::denorm_min(),
-                          Limits::infinity(), -Limits::infinity(), 0.7f, 1e-7f};
+  const float values[] = {
+      0.1f,          0.7f,          1e-7f,          1.0f / 3.0f,          -2.5f,              16777216.0f, 0.0f, -0.0f,
+      Limits::min(), Limits::max(), -Limits::max(), Limits::denorm_min(), Limits::infinity(), -Limits::infinity(),
+  };
   for (std::size_t i = 0; i < std::size(values); ++i) this->store().setFloat("float" + std::to_string(i), values[i]);
   this->store().setFloat("nan", Limits::quiet_NaN());
   this->checkNowAndAfterReopen([&](PreferenceStore& store) {
@@ -401,8 +406,9 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndReplacedByAFreshOne)
 
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove(entry.path(), ignored);
+    // Each case starts from an empty directory.
+    std::vector<fs::path> leftovers(fs::directory_iterator(dir_.path()), fs::directory_iterator());
+    for (const fs::path& leftover : leftovers) fs::remove(leftover);
     damage.make(prefsPath());
     const std::string original = readFile(prefsPath());
     const std::string originalWal = readFile(prefsPath().string() + "-wal");

@@ -1,0 +1,192 @@
+// The console against a small scene: parsing, references, bound calls and
+// the saved-state commands.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/console/Console.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/TestEngine.h"
+
+using namespace sky;
+using testing_support::EngineTest;
+
+namespace {
+
+class Panelist : public Component {
+ public:
+  int count = 0;
+  float speed = 1.5f;
+  bool flag = false;
+  std::string title = "hello";
+  Vec3 spot{1, 2, 3};
+  std::vector<Ref<Object>> panels;
+  Ref<Text> label;
+  Ref<Object> missing;
+  std::vector<int> scores{5, 6};
+  static inline int total = 7;
+  std::string lastName;
+
+  void bump() { ++count; }
+  void add(int n) { count += n; }
+  void scale(float f) { speed *= f; }
+  void rename(std::string s) { lastName = s; }
+};
+
+}  // namespace
+
+SKY_BIND(Panelist) {
+  b.op("bump", &Panelist::bump);
+  b.op("add", &Panelist::add);
+  b.op("scale", &Panelist::scale);
+  b.op("rename", &Panelist::rename);
+  b.field("count", &Panelist::count);
+  b.field("speed", &Panelist::speed);
+  b.field("flag", &Panelist::flag);
+  b.field("title", &Panelist::title);
+  b.field("spot", &Panelist::spot);
+  b.field("panels", &Panelist::panels);
+  b.field("label", &Panelist::label);
+  b.field("missing", &Panelist::missing);
+  b.field("scores", &Panelist::scores);
+  b.staticField("total", &Panelist::total);
+}
+
+class ConsoleTest : public EngineTest {
+ protected:
+  ConsoleTest() : ctx{*engine, store, device, 60, out, err, false, false, {}}, con(ctx) {
+    engine->registerScene("Test", [this](Engine& e) {
+      Object* root = e.createObject("Root");
+      p = root->addComponent<Panelist>();
+      for (int i = 0; i < 2; ++i) {
+        Object* panel = e.createObject("Panel" + std::to_string(i), root);
+        Object* row = e.createObject("Row", panel);
+        Object* cell = e.createObject("Cell", row);
+        cell->addComponent<Text>()->text = "cell of " + std::to_string(i);
+        auto* img = cell->addComponent<Image>();
+        img->picture = "lock";
+        img->color = {1, 0.5f, 0, 1};
+        cell->addComponent<Button>()->addAction(p, "add", OpArg(10));
+        p->panels.push_back(panel);
+      }
+      p->panels[1]->setActive(false);
+      Object* l = e.createObject("Label", root);
+      p->label = l->addComponent<Text>();
+      p->label->text = "Level 3";
+    });
+    engine->loadSceneNow("Test");
+  }
+  // Runs a script; returns stdout, and stderr in `errors`.
+  std::string run(const std::string& script) {
+    out.str("");
+    err.str("");
+    ctx.hadError = false;
+    con.run(script);
+    errors = err.str();
+    return out.str();
+  }
+
+  std::ostringstream out, err;
+  console::Context ctx;
+  console::Console con;
+  Panelist* p = nullptr;
+  std::string errors;
+};
+
+TEST_F(ConsoleTest, ScriptSplitsOnLinesAndSemicolonsKeepingQuotes) {
+  auto cmds = console::parseScript("echo a; echo \"b; c\" # comment\n\n  call X.y \"\" ;echo \"x y\"");
+  ASSERT_EQ(cmds.size(), 4u);
+  EXPECT_EQ(cmds[1].first.words, (std::vector<std::string>{"echo", "b; c"}));
+  EXPECT_EQ(cmds[2].first.words, (std::vector<std::string>{"call", "X.y", ""}));
+  EXPECT_EQ(cmds[3].first.words, (std::vector<std::string>{"echo", "x y"}));
+  auto bad = console::parseScript("echo \"open");
+  ASSERT_EQ(bad.size(), 1u);
+  EXPECT_FALSE(bad[0].second.empty());
+}
+
+TEST_F(ConsoleTest, GetPrintsEachKindByTheRules) {
+  const std::string got = run(
+      "get Panelist.count; get Panelist.speed; get Panelist.flag; get Panelist.title; get Panelist.spot;"
+      "get Panelist.panels; get Panelist.panels[0]; get Panelist.panels[1]; get Panelist.label;"
+      "get Panelist.missing; get Panelist.scores[1]; get Panelist::total");
+  EXPECT_EQ(got, "0\n1.5\nfalse\nhello\n1 2 3\n2\nactive\ninactive\nLevel 3\nnone\n6\n7\n");
+  EXPECT_EQ(errors, "");
+}
+
+TEST_F(ConsoleTest, SetAndCallChangeTheLiveInstance) {
+  run("set Panelist.count 41; call Panelist.bump; call Panelist.add 5; call Panelist.scale 2;"
+      "set Panelist.title \"two words\"; call Panelist.rename \"\"; set Panelist::total -3; set Panelist.flag true;"
+      "set Panelist.spot 4 5 6");
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(p->count, 47);
+  EXPECT_FLOAT_EQ(p->speed, 3.0f);
+  EXPECT_EQ(p->title, "two words");
+  EXPECT_EQ(p->lastName, "");
+  EXPECT_EQ(Panelist::total, -3);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->spot, Vec3(4, 5, 6));
+  Panelist::total = 7;
+}
+
+TEST_F(ConsoleTest, ReferencesWalkChildren) {
+  const std::string got = run(
+      "name Panelist.panels[0]/0/0; text Panelist.panels[1]/0/0; image Panelist.panels[0]/0/0;"
+      "interactable Panelist.panels[0]/0/0; active Panelist.panels[1]; active Panelist.panels[1] true;"
+      "active Panelist.panels[1]; text Panelist.label");
+  EXPECT_EQ(got, "Cell\ncell of 1\nlock 1 0.5 0 1\ntrue\nfalse\ntrue\nLevel 3\n");
+  EXPECT_EQ(errors, "");
+  run("click Panelist.panels[0]/0/0");
+  EXPECT_EQ(p->count, 10) << "a click calls the wired operation with its argument";
+}
+
+TEST_F(ConsoleTest, BadCommandsReportAndTheRunGoesOn) {
+  const char* bad[] = {
+      "bogus",
+      "get Nope.x",
+      "get Panelist.nope",
+      "get Panelist.panels[9]",
+      "get Panelist.count[0]",
+      "get Panelist.total",
+      "get Panelist::count",
+      "call Panelist.add",
+      "call Panelist.add x",
+      "call Panelist.bump 3",
+      "call Panelist.nothing",
+      "set Panelist.count abc",
+      "set Panelist.panels 3",
+      "active Panelist.missing",
+      "active Panelist.panels[0]/7",
+      "text Panelist.panels[0]",
+      "frames -1",
+      "wait forever",
+      "pref set K int 12x",
+      "pref set K bool 1",
+      "pref get",
+      "load NoSuchScene",
+      "echo \"unterminated",
+  };
+  for (const char* cmd : bad) {
+    run(std::string(cmd) + "\necho after");
+    EXPECT_TRUE(ctx.hadError) << cmd;
+    EXPECT_EQ(errors.rfind("error: ", 0), 0u) << cmd << " -> " << errors;
+    EXPECT_NE(out.str().find("after"), std::string::npos) << cmd;
+  }
+  EXPECT_EQ(p->count, 0);
+}
+
+TEST_F(ConsoleTest, PrefCommandsShowTypesAndSortedDump) {
+  const std::string got = run(
+      "pref get TotalCash; pref set TotalCash int 500; pref set name string \"Ann Lee\"; pref set f float 0.1;"
+      "pref get TotalCash; pref get name; pref get f; pref dump");
+  EXPECT_EQ(got,
+            "missing\nint 500\nstring Ann Lee\nfloat 0.1\n"
+            "TotalCash int 500\nf float 0.1\nname string Ann Lee\n");
+  EXPECT_EQ(errors, "");
+}
+
+TEST_F(ConsoleTest, WaitCountsFrameTimeAndSceneCommands) {
+  const std::string got = run("scene; wait 1; time; timescale 0.5; wait 1; time; timescale");
+  EXPECT_EQ(got, "Test\n1\n1.5\n0.5\n");
+}
