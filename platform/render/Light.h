@@ -1,0 +1,18 @@
+#pragma once
+// A light: the sun (directional, along the object's forward) or a point light.
+#include "platform/core/Component.h"
+
+namespace sky {
+
+enum class LightType { Directional, Point };
+
+class Light : public Component {
+ public:
+  LightType type = LightType::Directional;
+  Color color{1, 0.96f, 0.88f, 1};
+  float intensity = 1;
+  float range = 10;  // point lights, world units
+  bool shadows = true;
+};
+
+}  // namespace sky
