@@ -11,7 +11,7 @@ void buildMainMenuScene(Engine& engine) {
   UiBuilder ui(engine);
   Object* canvas = ui.canvas("Canvas");
   Object* main = ui.panel(canvas, "MainPanel", stretch(), {0.08f, 0.2f, 0.35f, 1}, "menu_bg");
-  ui.label(main, "Title", at(0.5f, 0.8f, 900, 120), "SKY STUNT", 80, {1, 0.78f, 0.2f, 1});
+  ui.label(main, "Title", at(0.5f, 0.8f, 1400, 180), "SKY STUNT", 120, {1, 0.78f, 0.2f, 1});
   buildLoadingPanel(engine, canvas, false);
 }
 

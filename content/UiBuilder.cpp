@@ -60,7 +60,7 @@ Button* UiBuilder::button(Object* parent, const std::string& name, const Rect& r
   img->picture = "rounded";
   auto* b = o->addComponent<Button>();
   if (target) b->addAction(target, op, std::move(arg));
-  if (!caption.empty()) label(o, "Text", stretch(), caption, std::min(32.0f, r.size.y * 0.45f));
+  if (!caption.empty()) label(o, "Text", stretch(), caption, std::min(48.0f, r.size.y * 0.45f));
   return b;
 }
 

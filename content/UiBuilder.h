@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for building screens as object trees: a canvas, panels, labels,
-// images and buttons wired to bound operations. Positions are in a 1280x720
+// images and buttons wired to bound operations. Positions are in a 1920x1080
 // landscape canvas; anchors are fractions of the parent.
 #include <string>
 

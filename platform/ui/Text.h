@@ -11,7 +11,7 @@ enum class TextAlign { Left, Center, Right };
 class Text : public Component {
  public:
   std::string text;
-  float fontSize = 28;  // canvas units
+  float fontSize = 42;  // canvas units (1920x1080 reference)
   Color color{1, 1, 1, 1};
   TextAlign align = TextAlign::Center;
 

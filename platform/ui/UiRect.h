@@ -1,6 +1,6 @@
 #pragma once
-// Anchored rectangle of a UI element, in a reference canvas of 1280x720
-// (landscape). Anchors are fractions of the parent rectangle; the pivot is a
+// Anchored rectangle of a UI element, in a reference canvas of 1920x1080
+// (landscape) that the renderer scales to the window. Anchors are fractions of the parent rectangle; the pivot is a
 // fraction of the element's own size; anchoredPosition offsets the pivot from
 // the anchor point, in canvas units.
 #include "platform/core/Component.h"
