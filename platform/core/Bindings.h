@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -102,28 +103,40 @@ class Binder {
  public:
   explicit Binder(TypeInfo& info) : info_(info) {}
 
-  void op(std::string name, void (T::*fn)()) {
+  // Operations and fields may be declared on T or on a base class of T.
+  template <class C>
+  void op(std::string name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addOp({std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
   }
-  void op(std::string name, void (T::*fn)(int)) {
+  template <class C>
+  void op(std::string name, void (C::*fn)(int)) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addOp({std::move(name), ArgKind::Int,
                  [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); }});
   }
-  void op(std::string name, void (T::*fn)(float)) {
+  template <class C>
+  void op(std::string name, void (C::*fn)(float)) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addOp({std::move(name), ArgKind::Float,
                  [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<float>(a)); }});
   }
-  void op(std::string name, void (T::*fn)(std::string)) {
+  template <class C>
+  void op(std::string name, void (C::*fn)(std::string)) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addOp({std::move(name), ArgKind::String,
                  [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); }});
   }
-  void op(std::string name, void (T::*fn)(const std::string&)) {
+  template <class C>
+  void op(std::string name, void (C::*fn)(const std::string&)) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addOp({std::move(name), ArgKind::String,
                  [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); }});
   }
 
-  template <class M>
-  void field(std::string name, M T::*member) {
+  template <class M, class C>
+  void field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.addField({std::move(name), FieldTraits<M>::kind, false, [member](Component* c) {
                       return FieldTraits<M>::box(&(static_cast<T*>(c)->*member));
                     }});

@@ -253,7 +253,7 @@ void Engine::freeObject(Object* o) {
     c.destroyed_ = true;
     c.lifeline_->target = nullptr;
   }
-  for (auto& s : systems_) s->objectDestroyed(*o);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->objectDestroyed(*o);
   o->destroyed_ = true;
   o->lifeline_->target = nullptr;
 }
@@ -351,7 +351,7 @@ void Engine::performSceneLoad(std::string name) {
   auto it = scenes_.find(name);
   if (it == scenes_.end()) return;
   pendingScene_.clear();
-  for (auto& s : systems_) s->sceneUnloading();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading();
   std::vector<Object*> all;
   for (auto& o : scene_.objects) all.push_back(o.get());
   for (Object* o : all) freeObject(o);
@@ -365,7 +365,7 @@ void Engine::performSceneLoad(std::string name) {
   activeScene_ = name;
   SceneBuilder builder = it->second;  // a builder may register more scenes
   build([&] { builder(*this); });
-  for (auto& s : systems_) s->sceneLoaded();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneLoaded();
 }
 
 void Engine::registerTemplate(std::string path, TemplateBuilder builder) {
@@ -704,7 +704,7 @@ void Engine::tick(float unscaledDelta) {
       if (c && c->usesFixedUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_)
         callSafely(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
     }
-    for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(time_.fixedDeltaTime);
     resumeRoutines(true);
     time_.inFixedStep = false;
   }
@@ -713,7 +713,7 @@ void Engine::tick(float unscaledDelta) {
   time_.deltaTime = scaled;
   time_.time += scaled;
 
-  for (auto& s : systems_) s->beforeUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeUpdate();
   runStarts();
   {
     const size_t n = live_.size();
@@ -732,7 +732,7 @@ void Engine::tick(float unscaledDelta) {
         callSafely(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
   }
-  for (auto& s : systems_) s->afterLateUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate();
 
   processDestroys();
   inFrame_ = false;

@@ -33,7 +33,9 @@ class PreferenceStore;
 class Device;
 
 // Engine services that take part in the frame (physics, input, audio,
-// rendering). Registered once; called in registration order.
+// rendering). Registered once; called in registration order. A system may be
+// created lazily from inside another system's callback: the frame walks the
+// list by index, so the newcomer joins from the next call on.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;

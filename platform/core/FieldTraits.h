@@ -6,6 +6,7 @@
 // object reference as active/inactive/none, a text widget as its text, a
 // list as its length.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,22 @@ struct FieldTraits<Ref<T>> {
     b.ptr = p;
     b.format = [](void* v) { return formatComponentRef(static_cast<Ref<T>*>(v)->get()); };
     b.object = [](void* v) { return objectOfComponent(static_cast<Ref<T>*>(v)->get()); };
+    return b;
+  }
+};
+
+// Shared assets (materials, meshes): printed by name, or "none".
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static FieldBox box(std::shared_ptr<T>* p) {
+    FieldBox b;
+    b.kind = kind;
+    b.ptr = p;
+    b.format = [](void* v) {
+      auto& sp = *static_cast<std::shared_ptr<T>*>(v);
+      return sp ? std::string(sp->name) : std::string("none");
+    };
     return b;
   }
 };

@@ -121,9 +121,8 @@ void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
   setRotation(q * rotation());
 }
 
-void Transform::lookAt(Vec3 target, Vec3 worldUp) {
-  Vec3 f = target - position();
-  if (glm::length(f) < 1e-6f) return;
+Quat Transform::lookRotation(Vec3 f, Vec3 worldUp) {
+  if (glm::length(f) < 1e-6f) return identityQuat();
   f = glm::normalize(f);
   Vec3 r = glm::cross(worldUp, f);
   if (glm::length(r) < 1e-6f) {
@@ -133,7 +132,28 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
   }
   r = glm::normalize(r);
   const Vec3 u = glm::cross(f, r);
-  setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+  return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+Quat Transform::fromToRotation(Vec3 from, Vec3 to) {
+  if (glm::length(from) < 1e-9f || glm::length(to) < 1e-9f) return identityQuat();
+  from = glm::normalize(from);
+  to = glm::normalize(to);
+  const float d = glm::dot(from, to);
+  if (d < -0.999999f) {
+    // Opposite: turn half way round any axis perpendicular to `from`.
+    Vec3 axis = glm::cross(Vec3(1, 0, 0), from);
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(Vec3(0, 1, 0), from);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+  }
+  const Vec3 c = glm::cross(from, to);
+  return glm::normalize(Quat(1 + d, c.x, c.y, c.z));
+}
+
+void Transform::lookAt(Vec3 target, Vec3 worldUp) {
+  const Vec3 f = target - position();
+  if (glm::length(f) < 1e-6f) return;
+  setRotation(lookRotation(f, worldUp));
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {

@@ -25,6 +25,11 @@ class Transform {
 
   static Quat fromEuler(Vec3 degrees);
   static Vec3 toEuler(const Quat& q);
+  // The rotation that points +Z along `forward` with +Y as near `up` as it
+  // can; identity for a zero `forward`.
+  static Quat lookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+  // The shortest rotation taking direction `from` onto direction `to`.
+  static Quat fromToRotation(Vec3 from, Vec3 to);
 
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) { localPosition_ = p; }

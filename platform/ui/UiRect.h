@@ -7,6 +7,10 @@
 
 namespace sky {
 
+// The reference canvas every UI position is given in.
+inline constexpr float kCanvasWidth = 1920;
+inline constexpr float kCanvasHeight = 1080;
+
 class UiRect : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};

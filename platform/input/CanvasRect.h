@@ -1,0 +1,23 @@
+#pragma once
+// Where a UI element sits on the reference canvas (1920x1080 canvas units,
+// origin bottom left): its UiRect resolved through the UiRects above it.
+// Objects without a UiRect pass their parent's rectangle through.
+#include "platform/core/Math.h"
+
+namespace sky {
+
+class Object;
+
+struct CanvasRect {
+  Vec2 min{0, 0};
+  Vec2 size{0, 0};
+
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+  }
+  Vec2 center() const { return min + size * 0.5f; }
+
+  static CanvasRect of(const Object& object);
+};
+
+}  // namespace sky

@@ -1,0 +1,30 @@
+#pragma once
+// Steering by tilting the device: the sideways tilt (Input::tilt().x, in g)
+// steers once it leaves the neutral zone, reaching full lock at fullLockTilt.
+// Shown with the tilt control scheme; it has no widget of its own.
+//
+// Tunables: neutralZone (g of tilt that still steers straight), fullLockTilt
+// (g at full lock), invert.
+// State: steer (-1..1, as of this frame's update).
+#include "platform/input/DrivingControl.h"
+
+namespace sky {
+
+class TiltSteering : public DrivingControl {
+ public:
+  float neutralZone = 0.05f;
+  float fullLockTilt = 0.45f;
+  bool invert = false;
+  float steer = 0;
+
+  // The steering a tilt gives with these settings.
+  float steerFor(float tiltX) const;
+  void contribute(DrivingControlState& state) const override;
+  // Tilt is not on the screen.
+  bool covers(Vec2) const override { return false; }
+
+ protected:
+  void update() override;
+};
+
+}  // namespace sky

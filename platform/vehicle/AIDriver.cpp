@@ -1,0 +1,208 @@
+#include "platform/vehicle/AIDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registrar.h"
+#include "platform/vehicle/CarController.h"
+
+namespace sky {
+
+namespace {
+
+constexpr float kKmh = 3.6f;
+// The deceleration (m/s^2) the driver plans its braking with; well inside
+// what the car can do, so it arrives at turns slow enough.
+constexpr float kBraking = 6;
+
+Vec3 flat(Vec3 v) { return Vec3(v.x, 0, v.z); }
+
+}  // namespace
+
+void AIDriver::awake() {
+  car_ = object().getComponent<CarController>();
+  if (!car_) {
+    logError(describe() + ": needs a CarController on the same object");
+    return;
+  }
+  // The car takes its inputs from here whether or not the driver is on.
+  car_->externalInput = true;
+  car_->setInputs(0, 0, 0, true);
+  if (waypointCount() < 2) logWarning(describe() + ": has fewer than two waypoints; it will hold still");
+}
+
+void AIDriver::onEnable() {
+  stuckFor_ = upsetFor_ = 0;
+  passedSinceLap_ = 0;
+  if (CarController* car = car_.get()) {
+    currentWaypoint = nearestWaypoint(car->transform().position());
+    advance(car->transform().position());
+  }
+}
+
+void AIDriver::onDisable() {
+  if (CarController* car = car_.get()) car->setInputs(0, 0, 0, true);
+}
+
+int AIDriver::waypointCount() const {
+  if (!waypoints.empty()) return static_cast<int>(waypoints.size());
+  return path ? path->childCount() : 0;
+}
+
+Vec3 AIDriver::waypointPosition(int i) const {
+  const int n = waypointCount();
+  if (n == 0) return Vec3(0);
+  i = ((i % n) + n) % n;
+  const Object* o = waypoints.empty() ? (path ? path->child(i) : nullptr) : waypoints[static_cast<std::size_t>(i)].get();
+  return o ? o->transform().position() : Vec3(0);
+}
+
+int AIDriver::nearestWaypoint(Vec3 p) const {
+  int best = 0;
+  float bestD = 1e30f;
+  for (int i = 0; i < waypointCount(); ++i) {
+    const float d = glm::length(waypointPosition(i) - p);
+    if (d < bestD) {
+      bestD = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+float AIDriver::turnAngleAt(int i) const {
+  const int n = waypointCount();
+  if (n < 3 || (!loop && (i <= 0 || i >= n - 1))) return 0;
+  const Vec3 a = flat(waypointPosition(i) - waypointPosition(i - 1));
+  const Vec3 b = flat(waypointPosition(i + 1) - waypointPosition(i));
+  if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return 0;
+  const float c = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f);
+  return glm::degrees(std::acos(c));
+}
+
+// Passes every waypoint that is near, or already behind the car along its
+// segment, counting a lap when the path wraps around.
+void AIDriver::advance(Vec3 carPos) {
+  const int n = waypointCount();
+  for (int guard = 0; guard < n; ++guard) {
+    const int i = currentWaypoint;
+    const Vec3 w = waypointPosition(i);
+    const Vec3 prev = waypointPosition(i - 1);
+    const Vec3 seg = flat(w - prev);
+    const bool near = glm::length(flat(w - carPos)) < reachRadius;
+    const bool past = glm::length(seg) > 1e-3f && glm::dot(flat(carPos - w), seg) > 0 && (loop || i > 0);
+    if (!near && !past) return;
+    if (!loop && i == n - 1) return;  // the end of an open path
+    currentWaypoint = (i + 1) % n;
+    // A lap is every waypoint passed once, wherever the car started.
+    if (loop && ++passedSinceLap_ >= n) {
+      passedSinceLap_ = 0;
+      ++laps;
+    }
+  }
+}
+
+void AIDriver::recover() {
+  CarController* car = car_.get();
+  if (!car || waypointCount() == 0) return;
+  const int i = nearestWaypoint(car->transform().position());
+  const Vec3 at = waypointPosition(i);
+  Vec3 dir = flat(waypointPosition(i + 1) - at);
+  if (glm::length(dir) < 1e-3f) dir = Vec3(0, 0, 1);
+  dir = glm::normalize(dir);
+  car->placeAt(at + Vec3(0, 0.5f, 0), glm::angleAxis(std::atan2(dir.x, dir.z), Vec3(0, 1, 0)));
+  currentWaypoint = (i + 1) % waypointCount();
+  stuckFor_ = upsetFor_ = 0;
+  ++recoveries;
+}
+
+void AIDriver::fixedUpdate() {
+  CarController* car = car_.get();
+  const int n = waypointCount();
+  if (!car || n < 2) {
+    if (car) car->setInputs(0, 0, 0, true);
+    return;
+  }
+  const float dt = engine().time().fixedDeltaTime;
+  const Transform& t = car->transform();
+  const Vec3 pos = t.position();
+  advance(pos);
+
+  // Steer for a point lookAhead metres along the path.
+  Vec3 aim = waypointPosition(currentWaypoint);
+  {
+    float left = lookAhead - glm::length(flat(aim - pos));
+    int k = currentWaypoint;
+    while (left > 0 && (loop || k < n - 1)) {
+      const Vec3 a = waypointPosition(k), b = waypointPosition(k + 1);
+      const float seg = glm::length(flat(b - a));
+      if (seg < 1e-3f) break;
+      if (left <= seg) {
+        aim = a + (b - a) * (left / seg);
+        break;
+      }
+      aim = b;
+      left -= seg;
+      ++k;
+      if (k - currentWaypoint >= n) break;
+    }
+  }
+  const Vec3 local = glm::inverse(t.rotation()) * (aim - pos);
+  const float angle = std::atan2(local.x, local.z);  // radians, positive to the right
+  const float lock = glm::radians(std::max(1.0f, car->maxSteerAngle));
+  const float steer = std::clamp(angle / lock * steerGain, -1.0f, 1.0f);
+
+  // Slow down for the turns ahead: within brakeDistance, or further when the
+  // car is too fast to stop in that.
+  const float v0 = std::max(0.0f, car->forwardSpeed);
+  const float horizon = std::max(brakeDistance, v0 * v0 / (2 * kBraking) + 10);
+  desiredSpeed = targetSpeed;
+  float along = glm::length(flat(waypointPosition(currentWaypoint) - pos));
+  for (int k = currentWaypoint, seen = 0; seen < n && along < horizon; ++seen) {
+    const float turn = std::clamp(turnAngleAt(k) / std::max(1.0f, sharpTurnAngle), 0.0f, 1.0f);
+    const float allowed = targetSpeed + (cornerSpeed - targetSpeed) * turn;
+    // The farther the turn, the more speed may still be shed before it.
+    const float v = allowed / kKmh;
+    const float reachable = std::sqrt(v * v + 2 * kBraking * along) * kKmh;
+    desiredSpeed = std::min(desiredSpeed, reachable);
+    if (!loop && k >= n - 1) break;
+    along += glm::length(flat(waypointPosition(k + 1) - waypointPosition(k)));
+    ++k;
+  }
+  // Sharp steering on its own also calls for caution.
+  desiredSpeed = std::min(desiredSpeed, targetSpeed * (1 - 0.5f * std::abs(steer)) + cornerSpeed * 0.5f * std::abs(steer));
+  const bool finished = !loop && currentWaypoint == n - 1 && glm::length(flat(waypointPosition(n - 1) - pos)) < reachRadius;
+  if (finished) desiredSpeed = 0;
+
+  const float speed = car->forwardSpeed * kKmh;
+  float throttle = 0, brake = 0;
+  if (speed < desiredSpeed) throttle = std::clamp((desiredSpeed - speed) / 10, 0.2f, 1.0f);
+  else if (speed > desiredSpeed + 4) brake = std::clamp((speed - desiredSpeed) / 20, 0.1f, 1.0f);
+  if (angle > 1.9f || angle < -1.9f) throttle = std::min(throttle, 0.5f);  // target behind: turn around gently
+  car->setInputs(throttle, brake, steer, finished);
+
+  // Stuck, upset or fallen: back to the path.
+  if (throttle > 0 && std::abs(speed) < stuckSpeed) stuckFor_ += dt;
+  else stuckFor_ = 0;
+  if (t.up().y < 0.3f) upsetFor_ += dt;
+  else upsetFor_ = 0;
+  const float pathY = waypointPosition(nearestWaypoint(pos)).y;
+  if (stuckFor_ >= stuckTime || upsetFor_ >= stuckTime || pos.y < pathY - fallDepth) recover();
+}
+
+SKY_BIND(AIDriver) {
+  b.field("waypoints", &AIDriver::waypoints);
+  b.field("path", &AIDriver::path);
+  b.field("loop", &AIDriver::loop);
+  b.field("targetSpeed", &AIDriver::targetSpeed);
+  b.field("cornerSpeed", &AIDriver::cornerSpeed);
+  b.field("currentWaypoint", &AIDriver::currentWaypoint);
+  b.field("laps", &AIDriver::laps);
+  b.field("recoveries", &AIDriver::recoveries);
+  b.field("desiredSpeed", &AIDriver::desiredSpeed);
+  b.op("recover", &AIDriver::recover);
+}
+
+}  // namespace sky

@@ -1,0 +1,71 @@
+#pragma once
+// The computer driver of a CarController on the same object. It steers for
+// a point along its path of waypoints, holds a target speed, brakes early
+// enough for the turns ahead to take them at cornerSpeed or slower (the
+// sharper the turn, the slower), and counts laps on a closed path (a lap is
+// every waypoint passed once, wherever the car started). A car
+// that is stuck (gas on, barely moving) for stuckTime, or has fallen
+// fallDepth below the path, or lies on its side or roof for stuckTime, is put
+// back at the nearest waypoint facing the next one. Switched off, the car
+// holds still with its handbrake and takes no player input either.
+//
+// Tunables: waypoints (objects, in driving order) or path (an object whose
+// children are the waypoints, used when the list is empty), loop (the path
+// is closed), targetSpeed and cornerSpeed (km/h), sharpTurnAngle (degrees:
+// turns this sharp or sharper are taken at cornerSpeed), brakeDistance (m
+// ahead that turns are looked for), reachRadius (m: a waypoint this near
+// counts as passed), lookAhead (m: how far along the path it steers for),
+// steerGain, stuckSpeed (km/h), stuckTime (s), fallDepth (m).
+// State: currentWaypoint, laps, recoveries, desiredSpeed (km/h).
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace sky {
+
+class CarController;
+
+class AIDriver : public Component {
+ public:
+  std::vector<Ref<Object>> waypoints;
+  Ref<Object> path;
+  bool loop = true;
+  float targetSpeed = 80;
+  float cornerSpeed = 30;
+  float sharpTurnAngle = 90;
+  float brakeDistance = 30;
+  float reachRadius = 5;
+  float lookAhead = 7;
+  float steerGain = 1.6f;
+  float stuckSpeed = 4;
+  float stuckTime = 3;
+  float fallDepth = 8;
+
+  int currentWaypoint = 0;
+  int laps = 0;
+  int recoveries = 0;
+  float desiredSpeed = 0;
+
+  // Puts the car back at the nearest waypoint, at rest, facing the next.
+  void recover();
+  int waypointCount() const;
+  Vec3 waypointPosition(int index) const;
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void fixedUpdate() override;
+
+ private:
+  int nearestWaypoint(Vec3 p) const;
+  float turnAngleAt(int index) const;
+  void advance(Vec3 carPos);
+
+  Ref<CarController> car_;
+  float stuckFor_ = 0;
+  float upsetFor_ = 0;
+  int passedSinceLap_ = 0;
+};
+
+}  // namespace sky
