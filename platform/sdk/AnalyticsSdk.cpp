@@ -1,0 +1,86 @@
+#include "platform/sdk/AnalyticsSdk.h"
+
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+
+namespace sky {
+
+const char* dependencyStatusName(DependencyStatus status) {
+  static const char* const names[] = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                      "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
+                                      "UnavailableUpdating", "UnavailableOther"};
+  const int i = static_cast<int>(status);
+  return i >= 0 && i <= 7 ? names[i] : "UnavailableOther";
+}
+
+AnalyticsSdk::~AnalyticsSdk() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void AnalyticsSdk::checkAndFixDependenciesAsync(Continuation continuation) {
+  if (worker_.joinable()) worker_.join();  // one check at a time
+  ++checksStarted_;
+  worker_ = std::thread([this, continuation = std::move(continuation)] {
+    const DependencyStatus status = result_.load();
+    if (!continuation) return;
+    // An exception must not leave the thread (that ends the process); the
+    // main thread reports it at the next poll.
+    try {
+      continuation(status);
+    } catch (const std::exception& e) {
+      std::lock_guard lock(workerErrorMutex_);
+      workerError_ = e.what();
+    } catch (...) {
+      std::lock_guard lock(workerErrorMutex_);
+      workerError_ = "unknown exception";
+    }
+  });
+}
+
+void AnalyticsSdk::poll() {
+  if (!worker_.joinable()) return;
+  worker_.join();
+  std::string error;
+  {
+    std::lock_guard lock(workerErrorMutex_);
+    error.swap(workerError_);
+  }
+  if (!error.empty()) logError("analytics: exception in the readiness continuation: " + error);
+}
+
+void AnalyticsSdk::logEvent(std::string_view name, std::vector<AnalyticsParameter> params) {
+  if (name.empty()) throw std::invalid_argument("analytics event name is empty");
+  if (!collection_.load()) return;
+  AnalyticsEvent event;
+  event.time = clock_ ? clock_() : 0;
+  event.name = std::string(name);
+  event.params = std::move(params);
+  append(event);
+  events_.push_back(std::move(event));
+}
+
+void AnalyticsSdk::logScreenView(std::string_view screenName) {
+  logEvent(kEventScreenView, {{std::string(kParameterScreenName), std::string(screenName)}});
+}
+
+void AnalyticsSdk::setOutputPath(std::filesystem::path path) {
+  outputPath_ = std::move(path);
+  writeFailureReported_ = false;
+}
+
+void AnalyticsSdk::append(const AnalyticsEvent& event) {
+  if (outputPath_.empty()) return;
+  std::ofstream out(outputPath_, std::ios::app | std::ios::binary);
+  if (out) out << event.toJsonLine() << '\n';
+  out.flush();
+  if (out) return;
+  // Kept in memory either way; say so once rather than every event.
+  if (!writeFailureReported_)
+    logWarning("analytics: cannot append to " + outputPath_.string() + "; events kept in memory only");
+  writeFailureReported_ = true;
+}
+
+}  // namespace sky
