@@ -1,0 +1,3 @@
+#include "Animations/Scripts/ScrollingTexturesNew.h"
+
+SKY_BIND(ScrollingTexturesNew) { bindScrollingSurface(b); }
