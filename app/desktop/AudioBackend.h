@@ -1,0 +1,75 @@
+#pragma once
+// The desktop audio: SDL2_mixer plays what the scene's AudioSources say
+// (a playing source has a channel, a stopped one none), with each source's
+// volume times the global volume, the global pause, and the pitch of looping
+// sources (the engine sound follows the car's speed) through a resampling
+// channel effect. Clips come from SoundBank, made when the backend starts.
+// Without an audio device the backend stays silent and the game runs on.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+
+struct Mix_Chunk;
+
+namespace sky {
+class AudioSource;
+}
+
+namespace desktop {
+
+class AudioBackend {
+ public:
+  AudioBackend();
+  ~AudioBackend();
+  AudioBackend(const AudioBackend&) = delete;
+  AudioBackend& operator=(const AudioBackend&) = delete;
+
+  // Opens the device and synthesizes the clips; false (silent) without one.
+  bool start();
+  bool running() const { return open_; }
+  // Brings the mixer in line with the scene's sources; once per frame.
+  void update(sky::Engine& engine);
+  int playingChannels() const { return playing_; }
+
+  // Channel effect state of a pitched loop (read on the audio thread).
+  struct Pitched {
+    const std::int16_t* samples = nullptr;
+    std::size_t frames = 0;
+    int channels = 2;
+    double position = 0;
+    std::atomic<float> rate{1};
+  };
+
+ private:
+  struct Clip {
+    std::vector<std::int16_t> pcm;  // interleaved in the device format
+    Mix_Chunk* chunk = nullptr;
+    bool loops = false;
+  };
+  struct Voice {
+    sky::Ref<sky::AudioSource> source;
+    int channel = -1;
+    double playhead = 0;
+    std::unique_ptr<Pitched> pitched;
+  };
+  Clip* clip(const std::string& name);
+  void stopVoice(Voice& v);
+
+  bool open_ = false;
+  int rate_ = 44100;
+  int channels_ = 2;
+  bool warnedNoDevice_ = false;
+  bool paused_ = false;
+  int playing_ = 0;
+  std::map<std::string, Clip> clips_;
+  std::unordered_map<const sky::AudioSource*, Voice> voices_;
+  std::vector<std::string> unknown_;
+};
+
+}  // namespace desktop

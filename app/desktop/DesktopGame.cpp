@@ -1,0 +1,352 @@
+#include "app/desktop/DesktopGame.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/desktop/FontFiles.h"
+#include "app/desktop/GlStats.h"
+#include "app/desktop/WindowHooks.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpeedBlur.h"
+#include "platform/sdk/SdkServices.h"
+
+namespace desktop {
+
+using namespace sky;
+
+DesktopGame::DesktopGame(const console::Options& options) : options_(options) {}
+
+DesktopGame::~DesktopGame() {
+  console::setWindowHooks({});
+  if (session_) {
+    SdkServices::of(session_->engine()).ads().setViewer(nullptr);
+    session_->device().setBackend(nullptr);
+  }
+  // GL objects go while the context is alive; the session (and its engine)
+  // before the window.
+  ads_.reset();
+  overlay_.reset();
+  ui_.reset();
+  fonts_.reset();
+  batch_.reset();
+  post_.reset();
+  effects_.reset();
+  scene_.reset();
+  session_.reset();
+}
+
+bool DesktopGame::init(std::string& error) {
+  const bool scripted = options_.scriptFile || options_.eval;
+  // A script wants its frames as fast as they can be drawn.
+  if (!window_.open("Sky Stunt", options_.width, options_.height, options_.fullscreen, !scripted, error)) return false;
+
+  scene_ = std::make_unique<SceneRenderer>();
+  effects_ = std::make_unique<EffectsRenderer>();
+  post_ = std::make_unique<PostPass>();
+  batch_ = std::make_unique<UiBatch>();
+  fonts_ = std::make_unique<Fonts>();
+  bool ok = scene_->init();
+  ok = effects_->init() && ok;
+  ok = post_->init() && ok;
+  ok = batch_->init() && ok;
+  if (!ok) {
+    error = "the OpenGL shaders do not build on " + window_.renderer();
+    return false;
+  }
+  fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
+  fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
+  fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());
+  if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
+  if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
+  ui_ = std::make_unique<UiRenderer>(*batch_, *fonts_);
+
+  session_ = std::make_unique<console::Session>(options_);
+  if (!session_->notice().empty()) std::cerr << session_->notice() << std::endl;
+  Engine& engine = session_->engine();
+  session_->device().setBackend(&device_);
+  // The physics step is bracketed by two timers for the F3 overlay.
+  engine.addSystem<StepTimer>(physics_, true);
+  PhysicsWorld::of(engine);
+  engine.addSystem<StepTimer>(physics_, false);
+  Input& input = Input::of(engine);
+  auto backend = std::make_unique<SdlInput>();
+  input_ = backend.get();
+  input.setBackend(std::move(backend));
+  ads_ = std::make_unique<HouseAdViewer>(engine);
+  SdkServices::of(engine).ads().setViewer(ads_.get());
+  audio_.start();
+
+  scriptCtx_ = std::make_unique<console::Context>(console::Context{
+      engine, session_->prefs(), session_->device(), options_.fps, std::cout, std::cerr, false, false, {}});
+  overlayCtx_ = std::make_unique<console::Context>(console::Context{
+      engine, session_->prefs(), session_->device(), options_.fps, consoleOut_, consoleErr_, false, false, {}});
+  auto frameFn = [this](float dt) { frame(dt); };
+  scriptCtx_->frame = frameFn;
+  overlayCtx_->frame = frameFn;
+  overlay_ = std::make_unique<ConsoleOverlay>(*overlayCtx_);
+
+  console::WindowHooks hooks;
+  hooks.screenshot = [this](const std::string& path) { return screenshot(path); };
+  hooks.pixel = [this](int x, int y, std::array<int, 3>& rgb) {
+    if (!capture() || x < 0 || y < 0 || x >= capturedW_ || y >= capturedH_) return false;
+    const size_t i = (static_cast<size_t>(y) * capturedW_ + x) * 3;
+    rgb = {captured_[i], captured_[i + 1], captured_[i + 2]};
+    return true;
+  };
+  hooks.uiRect = [this](const Object& o, std::array<float, 4>& r) {
+    layout_.build(session_->engine(), window_.width(), window_.height());
+    const int i = layout_.indexOf(&o);
+    if (i < 0) return false;
+    const Vec4 b = layout_.pixelBounds(layout_.nodes()[i]);
+    r = {b.x, b.y, b.z, b.w};
+    return true;
+  };
+  hooks.describe = [this] {
+    return std::to_string(window_.width()) + " " + std::to_string(window_.height()) +
+           (window_.fullscreen() ? " fullscreen" : " windowed");
+  };
+  hooks.stats = [this] {
+    std::string out;
+    for (const std::string& l : statsLines()) out += l + "\n";
+    return out;
+  };
+  console::setWindowHooks(std::move(hooks));
+
+  session_->start();
+  lastFrame_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void DesktopGame::setBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  if (background) {
+    if (input_) input_->releaseAll();
+    uiInput_.reset();
+  }
+  SdkServices::of(session_->engine()).appState().notify(background ? AppState::Background : AppState::Foreground);
+}
+
+void DesktopGame::handle(const SDL_Event& e) {
+  const int W = window_.width(), H = window_.height();
+  if (e.type == SDL_QUIT) {
+    quit_ = true;
+    scriptCtx_->quit = overlayCtx_->quit = true;
+    return;
+  }
+  if (e.type == SDL_WINDOWEVENT) {
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(true);
+    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false);
+    return;
+  }
+  if (overlay_->handle(e)) return;
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+      stats_ = !stats_;
+      return;
+    }
+    if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+      window_.toggleFullscreen();
+      return;
+    }
+    if (e.key.keysym.sym == SDLK_ESCAPE && ads_->escape()) return;
+  }
+  // A typed-into text input owns the keyboard.
+  if (e.type == SDL_TEXTINPUT && uiInput_.typeText(e.text.text)) return;
+  if (e.type == SDL_KEYDOWN && uiInput_.typing() && uiInput_.key(e.key.keysym.sym)) return;
+  if (e.type == SDL_KEYUP && uiInput_.typing()) return;
+  // The pointer: a full-screen ad takes it all; banners and widgets take
+  // presses on them. The mouse is also the game's one touch, so on-screen
+  // driving controls see it whatever the widgets did.
+  const bool mouse = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT;
+  if (mouse || e.type == SDL_MOUSEMOTION) {
+    const Vec2 px = e.type == SDL_MOUSEMOTION ? Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))
+                                              : Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    // SDL reports window coordinates; the drawable may be larger (HiDPI).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+    const Vec2 p(px.x * W / std::max(ww, 1), px.y * H / std::max(wh, 1));
+    if (ads_->modal()) {
+      if (e.type == SDL_MOUSEBUTTONDOWN) ads_->press(p);
+      return;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      if (ads_->press(p)) return;
+      uiInput_.pointerDown(layout_, p);
+    } else if (e.type == SDL_MOUSEBUTTONUP) {
+      uiInput_.pointerUp(layout_, p);
+    } else {
+      uiInput_.pointerMove(layout_, p);
+    }
+  }
+  if (input_) input_->handle(e, W, H);
+}
+
+void DesktopGame::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+void DesktopGame::frame(float dt) {
+  Engine& engine = session_->engine();
+  const auto t0 = std::chrono::steady_clock::now();
+  pumpEvents();
+  Input::of(engine).pump();
+  engine.tick(dt);
+  const auto t1 = std::chrono::steady_clock::now();
+  audio_.update(engine);
+  render();
+  const auto t2 = std::chrono::steady_clock::now();
+  window_.swap();
+  const auto t3 = std::chrono::steady_clock::now();
+  auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  const double k = framesDrawn_ < 2 ? 1.0 : 0.1;
+  tickMs_ += (ms(t0, t1) - tickMs_) * k;
+  renderMs_ += (ms(t1, t2) - renderMs_) * k;
+  frameMs_ += (ms(lastFrame_, t3) - frameMs_) * k;
+  lastFrame_ = t3;
+  if (engine.quitRequested() || session_->device().quitRequested()) {
+    quit_ = true;
+    scriptCtx_->quit = overlayCtx_->quit = true;
+  }
+}
+
+void DesktopGame::render() {
+  Engine& engine = session_->engine();
+  const int W = std::max(window_.width(), 1), H = std::max(window_.height(), 1);
+  GlStats::reset();
+  fonts_->atlas.beginFrame();
+  static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
+  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
+  if (!pipeline) pipeline = fallback;
+  scene_->textures().setLimit(QualitySettings::masterTextureLimit);
+  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
+  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
+  scene_->render(engine, post_->width(), post_->height(), *pipeline);
+  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
+  Vec2 centre(0.5f);
+  const float blur = SpeedBlur::activeStrength(engine, &centre);
+  post_->finish(W, H, blur, centre);
+
+  layout_.build(engine, W, H);
+  batch_->begin(W, H);
+  const double t = engine.time().unscaledTime;
+  ui_->draw(layout_, uiInput_.look(), t);
+  ads_->draw(SdkServices::of(engine).ads(), *batch_, *ui_, *fonts_, W, H, layout_.scale());
+  overlay_->draw(*batch_, *fonts_, W, H, t);
+  drawCalls_ = GlStats::drawCalls + 1;  // the UI's own draw follows
+  triangles_ = GlStats::triangles;
+  if (stats_) drawStats();
+  batch_->flush(fonts_->atlas.texture());
+  ++framesDrawn_;
+}
+
+std::vector<std::string> DesktopGame::statsLines() const {
+  const SceneRenderer::Stats& s = scene_->stats();
+  char lines[6][200];
+  std::snprintf(lines[0], sizeof lines[0], "frame %.1f ms (%.0f fps)   update %.2f ms   render %.2f ms", frameMs_,
+                frameMs_ > 0 ? 1000.0 / frameMs_ : 0.0, tickMs_, renderMs_);
+  std::snprintf(lines[1], sizeof lines[1], "draw calls %d   triangles %lld", drawCalls_, triangles_);
+  std::snprintf(lines[2], sizeof lines[2], "physics step %.3f ms (%d step%s this frame)", physics_.frameSeconds * 1000.0,
+                physics_.frameSteps, physics_.frameSteps == 1 ? "" : "s");
+  std::snprintf(lines[3], sizeof lines[3], "renderers %d   static batches %d (rebuilt %d)   instanced groups %d   shadow draws %d",
+                s.renderers, s.staticBatches, s.staticRebuilds, s.instancedGroups, s.shadowDraws);
+  const RenderPipelineAssetPtr p = GraphicsSettings::activeRenderPipeline();
+  std::snprintf(lines[4], sizeof lines[4], "profile %s   %dx%d   particles %d   audio %s", p ? p->name.c_str() : "High (default)",
+                window_.width(), window_.height(), effects_->particleCount(), audio_.running() ? "on" : "silent");
+  std::snprintf(lines[5], sizeof lines[5], "scene %s   %s", session_->engine().activeSceneName().c_str(),
+                window_.renderer().c_str());
+  return std::vector<std::string>(std::begin(lines), std::end(lines));
+}
+
+void DesktopGame::drawStats() {
+  const std::vector<std::string> lines = statsLines();
+  const Affine2 screen{1, 0, 0, -1, 0, 0};
+  const int px = std::max(12, window_.height() / 50);
+  const float lh = fonts_->atlas.lineHeight(fonts_->mono, px);
+  float w = 0;
+  for (auto& l : lines) w = std::max(w, fonts_->atlas.measure(fonts_->mono, l, px));
+  batch_->shape(screen, Vec2(8, -(8 + lh * 6 + 16)), Vec2(w + 24, lh * 6 + 16), Color{0, 0, 0, 0.7f}, Shape::RoundBox, 8);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const TextLayout lay = fonts_->atlas.layout(fonts_->mono, lines[i], px, 0, Align::Left);
+    const float y = 16 + lh * i;
+    for (const PlacedGlyph& g : lay.glyphs)
+      batch_->glyph(screen, Vec2(20 + g.x0, -(y + g.y1)), Vec2(20 + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1,
+                    i == 1 ? Color{1, 0.85f, 0.3f, 1} : Color{0.85f, 1, 0.85f, 1});
+  }
+}
+
+bool DesktopGame::capture() {
+  if (capturedFrame_ == framesDrawn_ && !captured_.empty()) return true;
+  // Draw the current state again into the back buffer and read it before
+  // it is shown: what a player sees now, without advancing the game.
+  render();
+  const int W = window_.width(), H = window_.height();
+  if (W <= 0 || H <= 0) return false;
+  std::vector<unsigned char> raw(static_cast<size_t>(W) * H * 3);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+  window_.swap();
+  captured_.resize(raw.size());
+  const size_t row = static_cast<size_t>(W) * 3;
+  for (int y = 0; y < H; ++y) std::copy_n(&raw[(H - 1 - y) * row], row, &captured_[y * row]);
+  capturedW_ = W;
+  capturedH_ = H;
+  capturedFrame_ = framesDrawn_;
+  return true;
+}
+
+std::string DesktopGame::screenshot(const std::string& path) {
+  if (!capture()) return "the window has no picture";
+  if (!stbi_write_png(path.c_str(), capturedW_, capturedH_, 3, captured_.data(), capturedW_ * 3))
+    return "cannot write " + path;
+  return {};
+}
+
+int DesktopGame::run() {
+  std::string error;
+  if (!init(error)) {
+    std::cerr << "error: " << error << std::endl;
+    return 1;
+  }
+  if (options_.scriptFile || options_.eval) {
+    std::cout.setf(std::ios::unitbuf);
+    std::string text;
+    if (options_.eval) {
+      text = *options_.eval;
+    } else {
+      std::ifstream in(*options_.scriptFile);
+      if (!in) {
+        std::cerr << "error: cannot read script " << *options_.scriptFile << std::endl;
+        return 1;
+      }
+      std::stringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    frame(0);  // the first picture before the first command
+    console::Console con(*scriptCtx_);
+    con.run(text);
+    return scriptCtx_->hadError ? 1 : 0;
+  }
+  while (!quit_) {
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+    frame(std::clamp(dt, 0.0f, 0.25f));
+  }
+  return 0;
+}
+
+}  // namespace desktop

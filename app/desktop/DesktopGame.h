@@ -1,0 +1,90 @@
+#pragma once
+// The desktop game: one Session in a window, with the renderer, the UI, the
+// audio, the input backend, the house-ad viewer, the in-game console
+// (backquote) and the F3 overlay. run() plays interactively or, with
+// --script / --eval, runs the console script in the window (frames advance
+// as the script says, each one drawn) and returns when it ends.
+#include <array>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/console/Console.h"
+#include "app/console/Options.h"
+#include "app/console/Session.h"
+#include "app/desktop/AudioBackend.h"
+#include "app/desktop/ConsoleOverlay.h"
+#include "app/desktop/DesktopDevice.h"
+#include "app/desktop/EffectsRenderer.h"
+#include "app/desktop/HouseAdViewer.h"
+#include "app/desktop/PostPass.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SdlInput.h"
+#include "app/desktop/StepTimer.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/UiInput.h"
+#include "app/desktop/UiLayout.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/Window.h"
+
+namespace desktop {
+
+class DesktopGame {
+ public:
+  explicit DesktopGame(const console::Options& options);
+  ~DesktopGame();
+  // Returns the process exit status.
+  int run();
+
+ private:
+  bool init(std::string& error);
+  void frame(float dt);
+  void pumpEvents();
+  void handle(const SDL_Event& e);
+  void render();
+  void drawStats();
+  std::vector<std::string> statsLines() const;
+  std::string screenshot(const std::string& path);
+  bool capture();
+  void setBackground(bool background);
+
+  console::Options options_;
+  Window window_;
+  std::unique_ptr<console::Session> session_;
+  std::ostringstream consoleOut_, consoleErr_;
+  std::unique_ptr<console::Context> scriptCtx_;
+  std::unique_ptr<console::Context> overlayCtx_;
+  std::unique_ptr<ConsoleOverlay> overlay_;
+
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<EffectsRenderer> effects_;
+  std::unique_ptr<PostPass> post_;
+  std::unique_ptr<UiBatch> batch_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<UiRenderer> ui_;
+  UiLayout layout_;
+  UiInput uiInput_;
+  std::unique_ptr<HouseAdViewer> ads_;
+  AudioBackend audio_;
+  DesktopDevice device_;
+  SdlInput* input_ = nullptr;  // owned by the engine's Input
+  StepCost physics_;
+
+  bool quit_ = false;
+  bool stats_ = false;
+  bool background_ = false;
+  long long framesDrawn_ = 0;
+  // The last picture read back, for screenshot and pixel.
+  std::vector<unsigned char> captured_;
+  long long capturedFrame_ = -1;
+  int capturedW_ = 0, capturedH_ = 0;
+  // F3 figures, smoothed over the last frames.
+  double frameMs_ = 0, tickMs_ = 0, renderMs_ = 0;
+  int drawCalls_ = 0;
+  long long triangles_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,193 @@
+#pragma once
+// GLSL bodies of the 3D passes (the version header is added by GlShader).
+namespace desktop::shaders {
+
+// Lit/unlit/transparent/emissive/water surfaces share one program; uKind
+// picks the look. Instance attributes 4..8 carry the model matrix and tint;
+// merged static batches leave them constant (identity, white).
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadowPos;
+void main() {
+  mat4 model = mat4(aM0, aM1, aM2, aM3);
+  vec4 world = model * vec4(aPos, 1.0);
+  mat3 m3 = mat3(model);
+  // Rotation times scale: dividing by the squared column lengths gives the
+  // inverse-transpose without inverting a matrix per vertex.
+  vec3 sq = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+  vNormal = m3 * (aNormal / max(sq, vec3(1e-8)));
+  vWorld = world.xyz;
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColor = aColor * aTint;
+  vShadowPos = uShadowMatrix * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadowPos;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uKind;            // 0 lit, 1 unlit, 2 transparent, 3 emissive, 5 water
+uniform vec3 uSunDir;         // the way the sunlight travels
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;            // start, end, on
+uniform float uSmoothness;
+uniform float uMetallic;
+uniform vec3 uEmission;
+uniform vec3 uSkyColor;
+uniform float uTime;
+
+float sunShadow(vec3 n) {
+  if (uShadowStrength <= 0.0) return 1.0;
+  vec3 p = vShadowPos.xyz / vShadowPos.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
+  p.z -= 0.0015 + 0.004 * slope;
+  float s = 0.0;
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+  return mix(1.0, s * 0.25, uShadowStrength);
+}
+
+void main() {
+  vec4 albedo = texture(uTex, vUv) * vColor;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCamPos - vWorld);
+  if (uKind == 5) {
+    float t = uTime * 1.3;
+    vec2 q = vWorld.xz * 0.35;
+    n = normalize(n + vec3(0.08 * sin(q.x * 2.1 + t) + 0.05 * sin(q.y * 3.3 - t * 1.7), 0.0,
+                           0.08 * cos(q.y * 1.9 + t * 0.8) + 0.05 * cos(q.x * 2.7 + t * 1.3)));
+  }
+  vec3 color;
+  if (uKind == 1) {
+    color = albedo.rgb;
+  } else if (uKind == 3) {
+    color = albedo.rgb + uEmission;
+  } else {
+    vec3 l = -uSunDir;
+    float ndl = max(dot(n, l), 0.0);
+    vec3 h = normalize(l + v);
+    float gloss = mix(6.0, 96.0, uSmoothness);
+    float spec = pow(max(dot(n, h), 0.0), gloss) * (0.08 + 0.6 * uSmoothness * uSmoothness);
+    float sh = sunShadow(n);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 diffuseColor = albedo.rgb * (1.0 - 0.6 * uMetallic);
+    vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
+    color = diffuseColor * (ambient + uSunColor * ndl * sh) + specColor * uSunColor * spec * sh;
+    if (uKind == 5) {
+      float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+      color = mix(color, uSkyColor, 0.15 + 0.55 * fresnel);
+      albedo.a = max(albedo.a, 0.82);
+    }
+  }
+  float d = length(uCamPos - vWorld);
+  float f = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, f), albedo.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0)); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// The sky: a triangle covering the screen at the far plane; the view ray of
+// each pixel picks the gradient, the sun or moon and, at night, the stars.
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uNight;
+uniform int uOrtho;
+
+float hash3(vec3 p) {
+  p = fract(p * vec3(443.897, 441.423, 437.195));
+  p += dot(p, p.yzx + 19.19);
+  return fract((p.x + p.y) * p.z);
+}
+
+void main() {
+  vec3 dir;
+  if (uOrtho == 1) {
+    dir = normalize(vec3(0.0, vNdc.y * 0.6 + 0.25, 1.0));
+  } else {
+    vec4 a = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    dir = normalize(a.xyz / a.w - b.xyz / b.w);
+  }
+  float h = dir.y;
+  vec3 col = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.5))
+                      : mix(uHorizon, uGround, pow(clamp(-h * 4.0, 0.0, 1.0), 0.7));
+  float sd = max(dot(dir, uToSun), 0.0);
+  if (uNight > 0.5) {
+    col += vec3(0.9, 0.92, 1.0) * smoothstep(0.9993, 0.9996, sd) + vec3(0.12, 0.14, 0.2) * pow(sd, 30.0);
+    vec3 cell = floor(dir * 220.0);
+    float r = hash3(cell);
+    if (r > 0.9965 && h > 0.02) {
+      vec3 c = (cell + 0.5) / 220.0;
+      float star = smoothstep(0.0035, 0.0, length(normalize(c) - dir));
+      col += vec3(star) * (0.6 + 0.4 * fract(r * 917.0)) * uNight;
+    }
+  } else {
+    col += uSunColor * (smoothstep(0.9985, 0.9992, sd) * 3.0 + pow(sd, 14.0) * 0.35 + pow(sd, 3.0) * 0.08);
+  }
+  fragColor = vec4(col, 1.0);
+}
+)";
+
+}  // namespace desktop::shaders

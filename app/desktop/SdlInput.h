@@ -1,0 +1,51 @@
+#pragma once
+// The desktop input backend: SDL keyboard, game controllers, the mouse as
+// one finger, real touch fingers when the device has them, and tilt from the
+// right stick (or, while tilt steering is shown, from the mouse's horizontal
+// position). The runner hands it every SDL event; pump() feeds what came in
+// to Input before the frame.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
+
+namespace desktop {
+
+class SdlInput : public sky::InputBackend {
+ public:
+  SdlInput();
+  ~SdlInput() override;
+  const char* name() const override { return "sdl"; }
+  void pump(sky::Input& input) override;
+
+  // `uiTook`: the UI took this pointer press, so it is no touch for the game.
+  void handle(const SDL_Event& e, int windowWidth, int windowHeight);
+  // Lets go of everything (focus lost).
+  void releaseAll() { releaseAll_ = true; }
+
+  static std::optional<std::string> keyName(SDL_Scancode sc);
+
+ private:
+  struct Pending {
+    enum Kind { Key, Button, Axis, Touch } kind;
+    std::string name;
+    bool down = false;
+    float value = 0;
+    int finger = 0;
+    sky::Vec2 position{0};
+    sky::TouchPhase phase = sky::TouchPhase::Began;
+  };
+  std::vector<Pending> pending_;
+  std::vector<SDL_GameController*> pads_;
+  bool releaseAll_ = false;
+  bool mouseDown_ = false;
+  float mouseX_ = 0.5f;  // fraction of the window width
+  float rightStickX_ = 0;
+  int width_ = 1, height_ = 1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#pragma once
+// The pointer and the keyboard on the UI widgets. The mouse (or the first
+// finger) presses the topmost widget that takes the pointer: a button clicks
+// when released over itself, a text input takes the keyboard, a drag surface
+// reports drags, a colour picker follows the drag. Images that are raycast
+// targets block what lies below them even when they do nothing.
+#include <string>
+
+#include "app/desktop/UiLayout.h"
+#include "app/desktop/UiRenderer.h"
+#include "platform/core/Ref.h"
+
+namespace sky {
+class Component;
+class TextInput;
+}  // namespace sky
+
+namespace desktop {
+
+class UiInput {
+ public:
+  // Pointer events in window pixels (y down). Each returns whether the UI
+  // took the event (it was over a widget that takes the pointer).
+  bool pointerDown(const UiLayout& layout, sky::Vec2 px);
+  void pointerMove(const UiLayout& layout, sky::Vec2 px);
+  bool pointerUp(const UiLayout& layout, sky::Vec2 px);
+  // Keyboard for the focused text input; false when none has focus.
+  bool typeText(const std::string& utf8);
+  bool key(int sdlKey);
+  bool typing() const;
+  // Drops any press and focus (focus lost, scene changed).
+  void reset();
+
+  PointerLook look() const;
+  // The widget under a point: the object handling it (button, input, ...),
+  // or the blocking image, or null.
+  sky::Object* pick(const UiLayout& layout, sky::Vec2 px, bool* handled = nullptr) const;
+
+ private:
+  enum class Kind { None, Button, Input, Drag, Picker, Blocker };
+  Kind kindOf(sky::Object* o) const;
+  void pickerAt(const UiLayout& layout, sky::Vec2 px);
+
+  sky::Ref<sky::Object> hovered_;
+  sky::Ref<sky::Object> pressed_;
+  sky::Ref<sky::Object> focused_;
+  Kind pressedKind_ = Kind::None;
+  int pickerPart_ = 0;  // 1 square, 2 hue, 3 alpha
+};
+
+}  // namespace desktop

@@ -1,0 +1,43 @@
+#pragma once
+// Draws the UI widgets of the layout, in its order, over the 3D view:
+// images (picture, colour, fill), buttons in their normal, hover, pressed
+// and disabled looks, text labels, text inputs, colour pickers.
+#include <string>
+
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/UiLayout.h"
+
+namespace desktop {
+
+// What the pointer is doing to the widgets, from UiInput.
+struct PointerLook {
+  const sky::Object* hovered = nullptr;
+  const sky::Object* pressed = nullptr;
+  const sky::Object* focused = nullptr;  // the text input being typed into
+};
+
+struct Fonts {
+  FontAtlas atlas;
+  int ui = -1;       // bold, for the game's labels
+  int regular = -1;  // typed text
+  int mono = -1;     // console and overlays
+};
+
+class UiRenderer {
+ public:
+  UiRenderer(UiBatch& batch, Fonts& fonts) : batch_(batch), fonts_(fonts) {}
+
+  void draw(const UiLayout& layout, const PointerLook& pointer, double time);
+
+  // Text in a box of frame `m` (own-space units), wrapped to the box width,
+  // centred vertically, shrunk when it would overflow the box's height.
+  void text(const Affine2& m, sky::Vec2 min, sky::Vec2 size, const std::string& str, float fontSize, sky::Color color,
+            Align align, int font, bool shadow = true);
+
+ private:
+  UiBatch& batch_;
+  Fonts& fonts_;
+};
+
+}  // namespace desktop
