@@ -1,17 +1,348 @@
+// "GamePlay": one level run. The scene holds the run controller, the gameplay
+// camera rig, the HUD and every panel and popup of the run, laid out as a
+// phone game's landscape screens; the level, the environment and the cars
+// come from templates at run time.
 #include "Scripts/GameManager.h"
+#include "Scripts/TimerTrack.h"
+#include "Scripts/endcuntscne.h"
+#include "Scripts/endcutscnecars.h"
+#include "ads/popups/Fade.h"
+#include "ads/popups/Rewdialogmanager.h"
+#include "ads/popups/customscale.h"
+#include "ads/popups/rotate.h"
+#include "ads/popups/rotation.h"
+#include "ads/popups/scaling.h"
+#include "ads/popups/Skipbuttonhide.h"
+#include "ads/popups/gamead_manager.h"
+#include "Scripts/PlayerCar.h"
+#include "content/GamePlayContent.h"
+#include "content/environment/Sky.h"
 #include "content/Scenes.h"
 #include "content/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Timeline.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 
 namespace content {
 
 using namespace sky;
 
+namespace {
+
+// Palette of the run's screens.
+const Color kPanel{0.06f, 0.09f, 0.18f, 0.92f};
+const Color kShade{0, 0, 0, 0.55f};
+const Color kGold{1, 0.8f, 0.15f, 1};
+const Color kGreen{0.18f, 0.75f, 0.3f, 1};
+const Color kRed{0.85f, 0.2f, 0.2f, 1};
+const Color kBlue{0.15f, 0.45f, 0.9f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+// The sounds of the run, by index (see GameManager): clip names of the
+// synthesized sounds.
+const char* const kSoundClips[] = {
+    "intro_music", "checkpoint", "checkpoint_chime", "slowmo_1", "slowmo_2", "slowmo_3", "intro_wind",
+    "click",       "landing",    "race_win",         "engine_loop", "end_music", "coin", "", "nitro", "crate_hit",
+};
+
+struct Scene {
+  Engine& e;
+  UiBuilder ui;
+  GameManager* gm = nullptr;
+  gamead_manager* ads = nullptr;
+  Object* canvas = nullptr;
+  Object* introCar = nullptr;
+
+  explicit Scene(Engine& engine) : e(engine), ui(engine) {}
+
+  Button* gameButton(Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+                     const std::string& buttonName, Color color = kBlue) {
+    Button* b = ui.button(parent, name, r, caption, gm, "allGamePlayButtonsClicks", OpArg(buttonName), color);
+    return b;
+  }
+  Text* title(Object* parent, const std::string& text, Color color = kGold) {
+    return ui.label(parent, "Title", at(0.5f, 0.84f, 1200, 120), text, 84, color);
+  }
+  Object* modal(const std::string& name, Color shade = kShade) {
+    Object* p = ui.panel(canvas, name, stretch(), shade);
+    p->setActive(false);
+    return p;
+  }
+};
+
+void buildHud(Scene& s) {
+  auto& ui = s.ui;
+  GameManager* gm = s.gm;
+  Object* hud = ui.node(s.canvas, "HUD", stretch());
+  hud->setActive(false);
+  gm->gamePlayPanels[1] = hud;
+
+  Object* levelBox = ui.panel(hud, "LevelBox", at(0.0f, 1.0f, 360, 90, 200, -65), kPanel, "rounded");
+  gm->freemodelvlgui = levelBox;
+  ui.label(levelBox, "Caption", at(0.3f, 0.5f, 200, 60), "LEVEL", 36, kWhite);
+  gm->levelnumber = ui.label(levelBox, "Number", at(0.75f, 0.5f, 140, 70), "1", 56, kGold);
+
+  Object* lives = ui.panel(hud, "Lives", at(0.0f, 1.0f, 220, 80, 510, -65), kPanel, "rounded");
+  gm->freemodelifegui = lives;
+  ui.image(lives, "Heart", at(0.28f, 0.5f, 54, 54), kRed, "heart");
+  gm->showLives = ui.label(lives, "Count", at(0.7f, 0.5f, 100, 60), "1", 48, kWhite);
+
+  Object* timerBox = ui.panel(hud, "TimerGUI", at(0.5f, 1.0f, 300, 100, 0, -70), kPanel, "rounded");
+  timerBox->setActive(false);
+  gm->timerGUI = timerBox;
+  ui.image(timerBox, "Clock", at(0.2f, 0.5f, 60, 60), kWhite, "clock");
+  gm->timer = ui.label(timerBox, "Time", at(0.62f, 0.5f, 200, 80), "0:00", 60, kWhite);
+
+  Object* freeClock = ui.panel(hud, "FreeRoamTimer", at(0.5f, 1.0f, 300, 100, 0, -70), kPanel, "rounded");
+  freeClock->setActive(false);
+  gm->timerObjForFreeRoam = freeClock;
+  gm->freeRoam_timer_txt = ui.label(freeClock, "Time", at(0.5f, 0.5f, 260, 80), "0:00", 60, kWhite);
+  gm->showCountDown = ui.label(hud, "LastSeconds", at(0.5f, 0.6f, 400, 300), "10", 240, kGold);
+  gm->showCountDown->object().setActive(false);
+
+  s.gameButton(hud, "PauseButton", at(1.0f, 1.0f, 120, 120, -90, -90), "II", "pausebtn", kPanel);
+
+  // Respawn with its counter of free uses and the ad badge once they are gone.
+  Button* respawn = s.gameButton(hud, "RespawnButton", at(1.0f, 1.0f, 120, 120, -230, -90), "", "respawnbtnClick",
+                                 kPanel);
+  respawn->addAction(gm, "showInterstitialOnReset");
+  ui.image(&respawn->object(), "Icon", at(0.5f, 0.5f, 80, 80), kWhite, "respawn");
+  Object* counter = ui.panel(&respawn->object(), "Counter", at(1.0f, 0.0f, 56, 56, -8, 8), kGold, "circle");
+  gm->respawn_text = counter;
+  gm->respawn_count = ui.label(counter, "Text", stretch(), "2", 36, {0.1f, 0.1f, 0.1f, 1});
+  Object* badge = ui.panel(&respawn->object(), "AdBadge", at(1.0f, 0.0f, 64, 40, -8, 8), kRed, "rounded");
+  ui.label(badge, "Text", stretch(), "AD", 28, kWhite);
+  badge->setActive(false);
+  gm->respawn_ad = badge;
+
+  // The HUD's ad countdown button.
+  Button* adTimer = ui.button(hud, "AdTimerButton", at(1.0f, 0.5f, 150, 90, -110, 180), "", nullptr, "",
+                              {}, {0.55f, 0.2f, 0.8f, 1});
+  adTimer->object().setActive(false);
+  s.ads->TimerButton = adTimer;
+  s.ads->timerText = ui.label(&adTimer->object(), "Label", stretch(), "00:30", 40, kWhite);
+  s.ads->timerAnimator = adTimer->object().addComponent<Animator>();
+  adTimer->addAction(gm, "watch_video");
+
+  // Checkpoint flash and its caption, shown for a second by the car.
+  Object* flash = ui.panel(s.canvas, "cameraflash", stretch(), {1, 1, 1, 0.35f});
+  flash->setActive(false);
+  Text* cp = ui.label(s.canvas, "checkpointtextshow", at(0.5f, 0.72f, 900, 110), "CHECKPOINT", 80, kGold);
+  cp->object().setActive(false);
+}
+
+void buildPanels(Scene& s) {
+  auto& ui = s.ui;
+  GameManager* gm = s.gm;
+
+  // [0] transition overlay while the car is placed.
+  Object* transition = s.modal("TransitionPanel", {0.02f, 0.03f, 0.08f, 0.85f});
+  ui.label(transition, "Text", at(0.5f, 0.5f, 1000, 100), "GET READY", 80, kWhite);
+  gm->gamePlayPanels[0] = transition;
+
+  // [2] intro overlay: the skip control.
+  Object* intro = ui.node(s.canvas, "IntroPanel", stretch());
+  Button* skip = s.gameButton(intro, "SkipButton", at(1.0f, 0.0f, 220, 90, -150, 90), "SKIP", "skipOnStartbtn",
+                              kPanel);
+  gm->skipbtn = skip;
+  skip->object().addComponent<Skipbuttonhide>()->skipbutton = skip;
+  gm->gamePlayPanels[2] = intro;
+
+  // [3] pause.
+  Object* pause = s.modal("PausePanel");
+  Object* box = ui.panel(pause, "Box", at(0.5f, 0.5f, 900, 760), kPanel, "rounded");
+  ui.label(box, "Title", at(0.5f, 0.88f, 800, 110), "PAUSED", 80, kGold);
+  s.gameButton(box, "ResumeButton", at(0.5f, 0.68f, 480, 110), "RESUME", "resumebtn", kGreen);
+  s.gameButton(box, "RestartButton", at(0.5f, 0.52f, 480, 110), "RESTART", "retartbtn", kBlue);
+  s.gameButton(box, "HomeButton", at(0.5f, 0.36f, 480, 110), "HOME", "homebtn", kBlue);
+  gm->sound_onbtn = &ui.button(box, "SoundOn", at(0.2f, 0.14f, 130, 110), "SND", gm, "sound_on")->object();
+  gm->sound_offbtn =
+      &ui.button(box, "SoundOff", at(0.2f, 0.14f, 130, 110), "MUTE", gm, "sound_off", {}, kRed)->object();
+  const char* schemes[] = {"BUTTONS", "WHEEL", "TILT"};
+  Ref<Object>* marks[] = {&gm->button_select, &gm->steering_select, &gm->tilt_select};
+  for (int i = 0; i < 3; ++i) {
+    Button* b = ui.button(box, std::string("Controls") + schemes[i], at(0.45f + 0.18f * i, 0.14f, 150, 110),
+                          schemes[i], gm, "Set_controls", OpArg(i), kBlue);
+    b->addAction(gm, "BtnClickSound");
+    Object* mark = ui.panel(&b->object(), "Selected", at(0.5f, 0.0f, 130, 12, 0, -4), kGold, "rounded");
+    *marks[i] = mark;
+  }
+  gm->gamePlayPanels[3] = pause;
+
+  // [4] level complete.
+  Object* win = s.modal("LevelCompletePanel");
+  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 820), kPanel, "rounded");
+  ui.label(wbox, "Title", at(0.5f, 0.9f, 1000, 110), "LEVEL COMPLETE", 76, kGold);
+  ui.label(wbox, "LevelCaption", at(0.35f, 0.74f, 400, 70), "LEVEL", 44, kWhite);
+  gm->currentlvlnowin = ui.label(wbox, "Level", at(0.62f, 0.74f, 200, 70), "1", 52, kGold);
+  ui.label(wbox, "RewardCaption", at(0.35f, 0.6f, 400, 70), "REWARD", 44, kWhite);
+  gm->levelscorewintext = ui.label(wbox, "Reward", at(0.62f, 0.6f, 200, 70), "0", 52, kGold);
+  ui.label(wbox, "TotalCaption", at(0.35f, 0.46f, 400, 70), "TOTAL", 44, kWhite);
+  gm->totalscorewintext = ui.label(wbox, "Total", at(0.62f, 0.46f, 300, 70), "0", 52, kGold);
+  gm->afterrewardtxt = ui.label(wbox, "RewardReceived", at(0.5f, 0.34f, 900, 60), "Reward received!", 40, kGreen);
+  gm->afterrewardtxt->object().setActive(false);
+  Button* home = s.gameButton(wbox, "HomeButton", at(0.22f, 0.14f, 300, 110), "HOME", "homebtn", kBlue);
+  Button* next = s.gameButton(wbox, "NextButton", at(0.5f, 0.14f, 300, 110), "NEXT", "nextbtn", kGreen);
+  Button* twice = ui.button(wbox, "DoubleButton", at(0.78f, 0.14f, 300, 110), "x2 CASH", gm, "cashDouble", {},
+                            {0.55f, 0.2f, 0.8f, 1});
+  gm->winbuttons = {&home->object(), &next->object(), &twice->object()};
+  next->object().addComponent<scaling>()->Main = win;
+  gm->gamePlayPanels[4] = win;
+
+  // [5] level failed.
+  Object* fail = s.modal("LevelFailedPanel");
+  Object* fbox = ui.panel(fail, "Box", at(0.5f, 0.5f, 1100, 760), kPanel, "rounded");
+  ui.label(fbox, "Title", at(0.5f, 0.88f, 1000, 110), "LEVEL FAILED", 76, kRed);
+  ui.label(fbox, "LevelCaption", at(0.35f, 0.68f, 400, 70), "LEVEL", 44, kWhite);
+  gm->currentlvlnofail = ui.label(fbox, "Level", at(0.62f, 0.68f, 200, 70), "1", 52, kGold);
+  ui.label(fbox, "TotalCaption", at(0.35f, 0.54f, 400, 70), "TOTAL", 44, kWhite);
+  gm->totalscorefailtext = ui.label(fbox, "Total", at(0.62f, 0.54f, 300, 70), "0", 52, kGold);
+  Button* fhome = s.gameButton(fbox, "HomeButton", at(0.22f, 0.16f, 300, 110), "HOME", "homebtn", kBlue);
+  Button* retry = s.gameButton(fbox, "RetryButton", at(0.5f, 0.16f, 300, 110), "RETRY", "retartbtn", kGreen);
+  ui.button(fbox, "SkipLevelButton", at(0.78f, 0.16f, 300, 110), "SKIP LEVEL", gm, "level_skip", {},
+            {0.55f, 0.2f, 0.8f, 1});
+  gm->Failbuttons = {&fhome->object(), &retry->object()};
+  gm->gamePlayPanels[5] = fail;
+
+  // Objective bar across the top: the run's targets and the control that
+  // starts driving once the intro has placed the car.
+  Object* objective = ui.panel(s.canvas, "ObjectiveBar", at(0.5f, 1.0f, 1920, 150, 0, -75), kPanel);
+  objective->setActive(false);
+  ui.label(objective, "Title", at(0.1f, 0.5f, 300, 80), "OBJECTIVE", 48, kGold);
+  ui.label(objective, "Goal", at(0.32f, 0.5f, 500, 70), "Reach the finish line", 40, kWhite);
+  ui.label(objective, "SpeedCaption", at(0.52f, 0.68f, 260, 50), "TOP SPEED", 30, kWhite);
+  gm->speed = ui.label(objective, "Speed", at(0.52f, 0.3f, 260, 60), "0", 44, kGold);
+  ui.label(objective, "TimeCaption", at(0.64f, 0.68f, 260, 50), "MINUTES", 30, kWhite);
+  gm->time = ui.label(objective, "Time", at(0.64f, 0.3f, 260, 60), "0", 44, kGold);
+  ui.label(objective, "LevelCaption", at(0.76f, 0.68f, 200, 50), "LEVEL", 30, kWhite);
+  gm->levelnumbertxt = ui.label(objective, "Level", at(0.76f, 0.3f, 200, 60), "1", 44, kGold);
+  Component* confirm = s.introCar ? s.introCar->getComponent<PlayerCar>() : nullptr;
+  ui.button(objective, "PlayButton", at(0.92f, 0.5f, 240, 110), "PLAY", confirm ? confirm : static_cast<Component*>(gm),
+            confirm ? "hideobjectivepanel" : "hideobjectivepanel_Onbutton", {}, kGreen);
+  gm->objectivebarpanel = objective;
+
+  // Bars shown between the event and the outcome screen.
+  Object* winBar = ui.panel(s.canvas, "WinBar", at(0.5f, 0.62f, 1920, 180), {0.1f, 0.55f, 0.2f, 0.9f});
+  ui.label(winBar, "Text", stretch(), "FINISHED!", 96, kWhite);
+  winBar->setActive(false);
+  gm->winbarpanel = winBar;
+  Object* loseBar = ui.panel(s.canvas, "LoseBar", at(0.5f, 0.62f, 1920, 180), {0.6f, 0.1f, 0.1f, 0.9f});
+  ui.label(loseBar, "Text", stretch(), "CRASHED!", 96, kWhite);
+  loseBar->setActive(false);
+  gm->losebarpanel = loseBar;
+
+  gm->respawnpanel = s.modal("RespawnPanel");
+  ui.label(gm->respawnpanel.get(), "Text", at(0.5f, 0.6f, 1000, 100), "RESPAWN?", 70, kWhite);
+  s.gameButton(gm->respawnpanel.get(), "Ok", at(0.5f, 0.4f, 360, 110), "OK", "respawnpanelclick", kGreen);
+
+  gm->fadeImg = s.modal("Fade", {0, 0, 0, 0.8f});
+  gm->blurobject = ui.panel(s.canvas, "SpeedBlur", stretch(), {1, 1, 1, 0.25f}, "speed_lines");
+  gm->blurobject->setActive(false);
+  gm->EDINGPANEL = s.modal("EndingPanel", {0, 0, 0, 0.3f});
+
+  Object* noVideo = ui.panel(s.canvas, "VideoNotAvailable", at(0.5f, 0.5f, 900, 200), kPanel, "rounded");
+  ui.label(noVideo, "Text", stretch(), "No video available right now", 48, kWhite);
+  noVideo->setActive(false);
+  gm->video_not_available = noVideo;
+
+  gm->showclassicUnlockPopUp = ui.label(s.canvas, "ClassicUnlocked", at(0.5f, 0.75f, 1400, 120),
+                                        "Classic mode unlocked!", 64, kGold);
+  gm->showclassicUnlockPopUp->object().setActive(false);
+  gm->showtxtunlockmode = ui.label(win, "ModeUnlocked", at(0.5f, 0.06f, 1600, 80), "", 44, kGold);
+  gm->showtxtunlockmode->object().setActive(false);
+}
+
+void buildPopups(Scene& s) {
+  auto& ui = s.ui;
+  gamead_manager* ads = s.ads;
+
+  Object* fail = s.modal("Panel_PopupFail");
+  Object* box = ui.panel(fail, "Box", at(0.5f, 0.5f, 1000, 700), kPanel, "rounded");
+  ui.label(box, "Title", at(0.5f, 0.86f, 900, 100), "CONTINUE?", 76, kGold);
+  ui.image(box, "Car", at(0.5f, 0.58f, 360, 240), kWhite, "revive");
+  Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 120), "REVIVE", ads, "ButtonRevive", {}, kGreen);
+  Image* reviveIcon = ui.image(&revive->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
+  // The offer draws the eye each time the popup opens.
+  revive->object().addComponent<Fade>()->Main = fail;
+  reviveIcon->object().addComponent<rotate>()->Main = fail;
+  Button* no = ui.button(box, "NoThanks", at(0.5f, 0.1f, 360, 80), "No thanks", ads, "ButtonNoThanksFail", {},
+                         {0.3f, 0.3f, 0.35f, 1});
+  ads->Panel_PopupFail = fail;
+  ads->FailpopupMissButton = &no->object();
+
+  Object* win = s.modal("Panel_PopupLevelComplete");
+  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 760), kPanel, "rounded");
+  ui.label(wbox, "Title", at(0.5f, 0.88f, 1000, 100), "NEW CAR FOR YOU!", 70, kGold);
+  for (int i = 0; i < 9; ++i) {
+    Image* car = ui.image(wbox, "ShowcaseCar" + std::to_string(i + 2), at(0.5f, 0.56f, 600, 300), kWhite,
+                          "car_" + std::to_string(i + 2));
+    car->object().setActive(false);
+    ads->carsArr.push_back(&car->object());
+  }
+  Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.22f, 480, 120), "GET IT", ads, "ButtonBuyCompletePopup",
+                           {}, kGreen);
+  Image* takeIcon = ui.image(&take->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
+  auto* pulse = take->object().addComponent<customscale>();
+  pulse->Main = win;
+  pulse->duration = 1.2f;
+  takeIcon->object().addComponent<rotation>()->Main = win;
+  Button* miss = ui.button(wbox, "NoThanks", at(0.5f, 0.07f, 360, 80), "No thanks", ads, "ButtonNoThanksWin", {},
+                           {0.3f, 0.3f, 0.35f, 1});
+  ads->Panel_PopupLevelComplete = win;
+  ads->PremiumpopupMissButton = &miss->object();
+
+  // The reward toast.
+  Object* toastCanvas = ui.node(s.canvas, "RewardCanvas", stretch());
+  Object* toast = ui.panel(toastCanvas, "Toast", at(0.5f, 0.2f, 1000, 140), {0.05f, 0.05f, 0.05f, 0.9f}, "rounded");
+  auto* rd = s.e.createObject("Rewdialogmanager")->addComponent<Rewdialogmanager>();
+  rd->dialogText = ui.label(toast, "Text", stretch(), "", 48, kWhite);
+  rd->rewardCanvas = toastCanvas;
+  toastCanvas->setActive(false);
+}
+
+void buildWorld(Scene& s) {
+  GameManager* gm = s.gm;
+  // Sounds.
+  Object* sounds = s.e.createObject("Sounds");
+  for (const char* clip : kSoundClips) {
+    Object* o = s.e.createObject(std::string("Sound_") + (*clip ? clip : "unused"), sounds);
+    auto* a = o->addComponent<AudioSource>();
+    a->clip = clip;
+    a->loop = std::string(clip) == "engine_loop";
+    gm->allsounds.push_back(a);
+  }
+  // Level-wide run clock.
+  s.e.createObject("TimerTrack")->addComponent<TimerTrack>();
+
+  buildGamePlayCameraRig(s.e, *gm);
+  s.introCar = buildIntroRig(s.e, *gm);
+  buildEndCutscene(s.e, *gm);
+  gm->skyboxes = skyboxes();
+  gm->timecounter = timerLevelLimits();
+  gm->timecounter_freeroam = kFreeRoamSeconds;
+  gm->waterSplashesF = "Effects/Water Splash";
+  gm->crackshammer = "Effects/Hammer Cracks";
+  gm->smokehammer = "Effects/Hammer Smoke";
+  gm->fireworkfinish = "Effects/Fireworks";
+}
+
+}  // namespace
+
 void buildGamePlayScene(Engine& engine) {
-  UiBuilder ui(engine);
+  Scene s(engine);
   Object* manager = engine.createObject("GameManager");
-  auto* gm = manager->addComponent<GameManager>();
-  Object* canvas = ui.canvas("Canvas");
-  gm->loading_panel = buildLoadingPanel(engine, canvas, false);
+  s.gm = manager->addComponent<GameManager>();
+  s.gm->gamePlayPanels.resize(6);
+  s.ads = engine.createObject("gamead_manager")->addComponent<gamead_manager>();
+  s.canvas = s.ui.canvas("Canvas");
+
+  buildWorld(s);
+  buildHud(s);
+  buildPanels(s);
+  buildDrivingControls(engine, *s.gm, s.canvas);
+  buildPopups(s);
+  s.gm->loading_panel = buildLoadingPanel(engine, s.canvas, false);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/AdsObject.h"
+#include "content/Templates.h"
 #include "content/UiBuilder.h"
 #include "shell/SceneNames.h"
 #include "shell/Splash.h"
@@ -13,6 +15,7 @@ void registerAll(Engine& engine) {
   engine.registerScene(std::string(scenes::MainMenu), buildMainMenuScene);
   engine.registerScene(std::string(scenes::GamePlay), buildGamePlayScene);
   registerTestScenes(engine);
+  registerTemplates(engine);
 }
 
 Object* buildLoadingPanel(Engine& engine, Object* canvas, bool active) {
@@ -35,6 +38,7 @@ void buildSplashScene(Engine& engine) {
   UiBuilder ui(engine);
   Object* canvas = ui.canvas("Canvas");
   buildLoadingPanel(engine, canvas, true);
+  buildAdsObject(engine);
 }
 
 }  // namespace content

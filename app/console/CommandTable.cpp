@@ -8,6 +8,8 @@ namespace console {
 
 const std::vector<Command>& carCommands();
 const std::vector<Command>& adsCommands();
+const std::vector<Command>& levelCommands();
+const std::vector<Command>& desktopCommands();
 
 static std::vector<Command> coreCommands() {
   return {
@@ -37,7 +39,7 @@ static std::vector<Command> coreCommands() {
 const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
-    for (auto* part : {&carCommands, &adsCommands})
+    for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();

@@ -63,6 +63,13 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         return "--size needs WxH, e.g. 1280x720";
       o.width = w;
       o.height = h;
+    } else if (a == "--level-map") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      o.levelMap = v;
+    } else if (a == "--out") {
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      if (v.empty()) return "--out needs a file name";
+      o.out = v;
     } else if (a.rfind("--", 0) == 0) {
       o.extra.push_back(a);
     } else {
@@ -77,6 +84,9 @@ std::string usageText() {
   return "usage: skystunt [--size WxH] [--fullscreen] [--data-dir DIR] [--dev]\n"
          "       skystunt --headless [--data-dir DIR] [--seed N] [--fps F] [--network lan|carrier|offline]\n"
          "                [--memory-mb MB] [--dev] [--script FILE | --eval \"CMD; CMD\"]\n"
+         "       skystunt --analytics-report [--data-dir DIR] [--out FILE.svg]\n"
+         "       skystunt --level-map N|park|race --out FILE.png\n"
+         "       --autopilot (headless or windowed): the computer driver drives the player's car\n"
          "Headless, commands are read from --script, --eval or standard input.\n\n" +
          helpText();
 }

@@ -25,6 +25,10 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Output file of a report (--out FILE).
+  std::string out;
+  // --level-map N|park|race: draw that level's map to --out and exit.
+  std::optional<std::string> levelMap;
   // Anything a later feature parses itself (--analytics-report and friends).
   std::vector<std::string> extra;
 };

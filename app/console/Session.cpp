@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "content/Scenes.h"
+#include "content/levels/Autopilot.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/SdkServices.h"
 #include "shell/SceneNames.h"
 
 namespace console {
@@ -30,6 +32,10 @@ Session::Session(const Options& o) {
   engine_->setDevice(&device_);
   if (o.seedGiven) engine_->random().seed(o.seed);
   content::registerAll(*engine_);
+  // --autopilot: the computer driver takes every player car that appears.
+  for (const std::string& flag : o.extra)
+    if (flag == "--autopilot") content::keepAutopilotOn(*engine_, true);
+  sky::SdkServices::install(*engine_, dataDir_);
 }
 
 Session::~Session() {

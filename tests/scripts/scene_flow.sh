@@ -4,7 +4,7 @@ out="$("$GAME" --headless --data-dir "$WORK/d" --eval "scene; pref get splash; w
 expect_eq "$out" $'Splash\nint 0\nMainMenu' "start-up scene flow"
 
 # In "GamePlay", both flags set: the menu, loadingHome cleared, loadingnext kept.
-out="$("$GAME" --headless --data-dir "$WORK/d" --eval "load GamePlay; frames 1; scene;
+out="$("$GAME" --headless --data-dir "$WORK/d" --eval "load GamePlay; frames 2; scene;
   set GameManager::loadingHome true; set GameManager::loadingnext true;
   active GameManager.loading_panel true; wait 6.0; scene; wait 0.1; scene;
   get GameManager::loadingHome; get GameManager::loadingnext")"

@@ -88,8 +88,10 @@ TEST_F(SplashFlow, GamePlayLoadingPanelRoutesByFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "home " << c.home << " next " << c.next);
     ASSERT_TRUE(engine->loadSceneNow("GamePlay"));
+    frames(1);  // the run controller takes over when the scene starts
     GameManager::loadingHome = c.home;
     GameManager::loadingnext = c.next;
+    ASSERT_TRUE(GameManager::instance);
     Object* panel = GameManager::instance->loading_panel.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->activeSelf());

@@ -1,0 +1,268 @@
+#include "content/GamePlayContent.h"
+
+#include <cmath>
+
+#include "Scripts/CameraShake.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/PlayerCar.h"
+#include "Scripts/StartCamAnimTrans.h"
+#include "Scripts/endcuntscne.h"
+#include "Scripts/endcutscnecars.h"
+#include "content/UiBuilder.h"
+#include "content/levels/LevelLayout.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Timeline.h"
+#include "platform/input/DriveButton.h"
+#include "platform/input/SteeringWheel.h"
+#include "platform/input/TiltSteering.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/MobileControls.h"
+#include "platform/vehicle/TouchDragCamera.h"
+#include "platform/vehicle/WheelSpin.h"
+#include "shell/PrefKeys.h"
+#include "shell/Prefs.h"
+
+namespace content {
+
+using namespace sky;
+
+namespace {
+
+constexpr int kCars = 10;
+
+Object* cameraObject(Engine& e, Object* parent, const std::string& name, Vec3 pos, Vec3 lookAt, int depth,
+                     float fov = 60) {
+  Object* o = e.createObject(name, parent);
+  o->transform().setPosition(pos);
+  o->transform().lookAt(lookAt);
+  auto* cam = o->addComponent<Camera>();
+  cam->depth = depth;
+  cam->fieldOfView = fov;
+  return o;
+}
+
+Object* boxModel(Engine& e, Object* parent, const std::string& name, Vec3 size, Vec3 at, Color color) {
+  Object* o = e.createObject(name, parent);
+  o->transform().setLocalPosition(at);
+  auto* r = o->addComponent<MeshRenderer>();
+  r->mesh = Mesh::box(size);
+  r->setSharedMaterial(makeMaterial(name, color));
+  return o;
+}
+
+// A clip from (time, position, euler) triples.
+AnimClip clip(std::initializer_list<AnimKey> keys, bool loop = false) {
+  AnimClip c;
+  c.keys = keys;
+  c.loop = loop;
+  return c;
+}
+
+}  // namespace
+
+std::vector<float> timerLevelLimits() {
+  // Harder (longer) tracks come first in timer mode; the limit gives the
+  // track's length at a brisk pace plus a margin that shrinks with the level.
+  std::vector<float> limits(100);
+  for (int t = 0; t < 100; ++t) {
+    const int track = 100 - t;
+    limits[static_cast<size_t>(t)] = std::round(70.0f + track * 1.1f - t * 0.2f);
+  }
+  return limits;
+}
+
+void buildGamePlayCameraRig(Engine& e, GameManager& gm) {
+  const Pose start = commonStartPose();
+  Object* rig = e.createObject("GamePlayCamera");
+  rig->transform().setPosition(start.position + Vec3(0, 3, -8));
+  auto* follow = rig->addComponent<FollowCamera>();
+  Object* camObj = cameraObject(e, rig, "Camera", start.position + Vec3(0, 3, -8), start.position, 0, 65);
+  follow->camera = camObj->getComponent<Camera>();
+  follow->maxFieldOfView = 65;
+  // Until the car is placed the intro's cameras show the run.
+  rig->setActive(false);
+  gm.mainCamera = rig;
+}
+
+Object* buildIntroRig(Engine& e, GameManager& gm) {
+  const Pose start = commonStartPose();
+  const Vec3 land = start.position;
+  Object* intro = e.createObject("IntroCutscene");
+  gm.cutSceneObj = intro;
+  Object* code = e.createObject("IntroCode");
+  gm.cutSceneCodeObj = code;
+
+  // The rig's opening shot: a slow pan, whose end hands over to the rig.
+  Object* rigObj = e.createObject("StartCamRig", intro);
+  auto* rig = rigObj->addComponent<StartCamAnimTrans>();
+  auto* rigCam = rigObj->addComponent<Camera>();
+  rigCam->depth = 10;
+  rigCam->fieldOfView = 55;
+  auto* rigAnim = rigObj->addComponent<Animator>();
+  AnimClip opening = clip({{0, land + Vec3(60, 30, -80), {10, -35, 0}}, {2.5f, land + Vec3(45, 22, -60), {8, -35, 0}}});
+  opening.cues.push_back({2.5f, Ref<Component>(rig), "camAnimChange"});
+  rigAnim->clips["Opening"] = opening;
+  rigAnim->defaultState = "Opening";
+
+  // Helicopter carrying the car on a rope, flying in over 10 s.
+  const Vec3 far = land + Vec3(-30, 45, -160);
+  const Vec3 over = land + Vec3(0, 22, 0);
+  Object* heli = e.createObject("Helicopter", intro);
+  boxModel(e, heli, "HeliBody", {2.6f, 2.2f, 5.5f}, {0, 0, 0}, {0.85f, 0.2f, 0.15f, 1});
+  boxModel(e, heli, "HeliTail", {0.6f, 0.6f, 5}, {0, 0.4f, -4.6f}, {0.85f, 0.2f, 0.15f, 1});
+  boxModel(e, heli, "HeliSkids", {2.8f, 0.2f, 4}, {0, -1.3f, 0}, {0.2f, 0.2f, 0.2f, 1});
+  Object* rotor = boxModel(e, heli, "Rotor", {11, 0.1f, 0.5f}, {0, 1.3f, 0}, {0.15f, 0.15f, 0.15f, 1});
+  auto* spin = rotor->addComponent<WheelSpin>();
+  spin->axis = {0, 1, 0};
+  spin->speed = 1440;
+  Object* rope = boxModel(e, heli, "Rope", {0.08f, 6, 0.08f}, {0, -4.5f, 0}, {0.1f, 0.1f, 0.1f, 1});
+  auto* heliAnim = heli->addComponent<Animator>();
+  heliAnim->clips["Fly"] = clip({{0, far, {12, 10, 0}}, {9.3f, over, {0, 0, 0}}, {14, over + Vec3(20, 25, 60), {-10, 20, 0}}});
+  heliAnim->defaultState = "Fly";
+  heliAnim->setEnabled(false);
+
+  // The carried car: one per car, the selected one shown (by the rig).
+  Object* carried = e.createObject("CarriedCar", intro);
+  auto* carAnim = carried->addComponent<Animator>();
+  carAnim->clips["Carried"] = clip({{0, far + Vec3(0, -8, 0), {0, 10, 0}}, {9.3f, over + Vec3(0, -8, 0), {0, 0, 0}}});
+  carAnim->defaultState = "Carried";
+  carAnim->setEnabled(false);
+  carried->transform().setPosition(far + Vec3(0, -8, 0));
+  Object* chosen = nullptr;
+  const int selected = prefs::getInt(keys::SelectedCar);
+  for (int i = 0; i < kCars; ++i) {
+    Object* car = e.instantiate("All Player Cars/Car" + std::to_string(i + 1) + "final", {}, identityQuat(), carried);
+    if (!car) {
+      rig->allcarscutscene.push_back({});
+      continue;
+    }
+    car->setName("IntroCar" + std::to_string(i + 1));
+    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
+    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;  // held by the rope
+    car->setActive(false);
+    rig->allcarscutscene.push_back(car);
+    if (i == selected) chosen = car;
+  }
+  if (!chosen && !rig->allcarscutscene.empty()) chosen = rig->allcarscutscene.front().get();
+
+  // A balloon that pops out when the car is dropped.
+  Object* balloon = boxModel(e, carried, "Balloon", {2.2f, 2.6f, 2.2f}, {0, 4, 0}, {0.95f, 0.85f, 0.1f, 1});
+  auto* balloonAnim = balloon->addComponent<Animator>();
+  AnimClip rise = clip({{0, {0, 4, 0}, {0, 0, 0}}, {2, {0, 30, 0}, {0, 90, 0}}});
+  balloonAnim->clips["Rise"] = rise;
+  balloonAnim->defaultState = "Rise";
+  balloonAnim->setEnabled(false);
+  balloon->setActive(false);
+
+  // The four shots.
+  rig->firstCamTrans = cameraObject(e, intro, "IntroCam1", land + Vec3(-50, 30, -60), far + Vec3(0, -2, 60), 11);
+  rig->secondCamTrans = cameraObject(e, intro, "IntroCam2", land + Vec3(12, 26, -40), over + Vec3(0, -6, -30), 11);
+  Object* shake2 = rig->secondCamTrans.get();
+  auto* s2 = shake2->addComponent<CameraShake>();
+  s2->debugMode = true;
+  s2->shakeAmount = 1.5f;
+  s2->shakeDuration = 2.5f;
+  s2->setEnabled(false);
+  rig->thirdCamTrans = cameraObject(e, intro, "IntroCam3", land + Vec3(-14, 3, -18), over + Vec3(0, -8, 0), 11);
+  rig->fourthCamTrans = cameraObject(e, intro, "IntroCam4", land + Vec3(9, 4, -14), land + Vec3(0, 1, 0), 11);
+  auto* s4 = rig->fourthCamTrans->addComponent<CameraShake>();
+  s4->debugMode = true;
+  s4->shakeAmount = 4;
+  s4->shakeDuration = 1.5f;
+  s4->setEnabled(false);
+  for (auto* c : {&rig->firstCamTrans, &rig->secondCamTrans, &rig->thirdCamTrans, &rig->fourthCamTrans})
+    (*c)->setActive(false);
+
+  rig->heliAnim = heli;
+  rig->carAnim = carried;
+  rig->lineRendererObj = rope;
+  rig->balloonObj = balloon;
+  Object* cracks = boxModel(e, intro, "GroundCracks", {5, 0.05f, 6}, land + Vec3(0, 0.05f, 0), {0.15f, 0.12f, 0.1f, 1});
+  cracks->setActive(false);
+  rig->groundCracks = cracks;
+  return chosen;
+}
+
+void buildEndCutscene(Engine& e, GameManager& gm) {
+  // Staged away from the track: the selected car on a turntable under
+  // fireworks, filmed by its own camera for 4 s.
+  const Vec3 stage{0, 400, 0};
+  Object* root = e.createObject("EndCutscene");
+  root->transform().setPosition(stage);
+  auto* end = root->addComponent<endcuntscne>();
+  auto* tl = root->addComponent<Timeline>();
+  tl->duration = 4;
+  end->director = tl;
+  Object* camObj = cameraObject(e, root, "EndCam", stage + Vec3(6, 2.5f, -7), stage + Vec3(0, 0.8f, 0), 20, 50);
+  auto* cam = camObj->getComponent<Camera>();
+  cam->setEnabled(false);
+  end->CAM = cam;
+  boxModel(e, root, "Stage", {14, 0.4f, 14}, {0, -0.2f, 0}, {0.2f, 0.22f, 0.3f, 1});
+  Object* cars = e.createObject("Cars", root);
+  auto* showCars = cars->addComponent<endcutscnecars>();
+  for (int i = 0; i < kCars; ++i) {
+    Object* car = e.instantiate("All Player Cars/Car" + std::to_string(i + 1) + "final", stage, identityQuat(), cars);
+    if (!car) {
+      end->allcarscutscene.push_back({});
+      showCars->allcar.push_back({});
+      continue;
+    }
+    car->setName("EndCar" + std::to_string(i + 1));
+    // A model only: it must not take over as the run's player car.
+    if (auto* pc = car->getComponent<PlayerCar>()) e.destroy(pc);
+    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
+    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;
+    car->setActive(false);
+    end->allcarscutscene.push_back(car);
+    showCars->allcar.push_back(car);
+  }
+  tl->addCue(3.0f, showCars, "stopeheelsignls");
+  (void)gm;
+}
+
+void buildDrivingControls(Engine& e, GameManager& gm, Object* canvas) {
+  UiBuilder ui(e);
+  Object* panel = ui.node(canvas, "ControlButtons", stretch());
+  panel->setActive(false);
+  gm.controlbuttonspanel = panel;
+  auto* mobile = panel->addComponent<MobileControls>();
+
+  auto driveButton = [&](Object* parent, const std::string& name, const Rect& r, const std::string& role,
+                         const std::string& picture) {
+    Object* o = ui.panel(parent, name, r, {1, 1, 1, 0.85f}, picture);
+    o->addComponent<DriveButton>()->role = role;
+    return o;
+  };
+  Object* buttons = ui.node(panel, "TouchButtons", stretch());
+  driveButton(buttons, "Left", at(0, 0, 200, 200, 160, 150), "left", "arrow_left");
+  driveButton(buttons, "Right", at(0, 0, 200, 200, 390, 150), "right", "arrow_right");
+  mobile->touchButtons = buttons;
+
+  Object* wheel = ui.node(panel, "SteeringWheel", stretch());
+  Object* w = ui.panel(wheel, "Wheel", at(0, 0, 340, 340, 250, 230), {1, 1, 1, 0.9f}, "steering_wheel");
+  w->addComponent<SteeringWheel>();
+  mobile->steeringWheel = wheel;
+
+  Object* tilt = ui.node(panel, "Tilt", stretch());
+  tilt->addComponent<TiltSteering>();
+  ui.image(tilt, "Hint", at(0, 0, 220, 120, 200, 120), {1, 1, 1, 0.6f}, "tilt_phone");
+  mobile->tilt = tilt;
+
+  // Gas, brake and handbrake work with every scheme.
+  driveButton(panel, "Gas", at(1, 0, 210, 260, -160, 170), "gas", "pedal_gas");
+  driveButton(panel, "Brake", at(1, 0, 190, 200, -400, 140), "brake", "pedal_brake");
+  driveButton(panel, "Handbrake", at(1, 0, 150, 120, -400, 330), "handbrake", "handbrake");
+
+  // The drag surface orbiting the follow camera.
+  Object* drag = ui.node(canvas, "DragPanel", at(0.5f, 0.55f, 1000, 600));
+  auto* tdc = drag->addComponent<TouchDragCamera>();
+  if (gm.mainCamera) tdc->followCamera = gm.mainCamera->getComponent<FollowCamera>();
+  drag->setActive(false);
+  gm.dragPanel = drag;
+}
+
+}  // namespace content

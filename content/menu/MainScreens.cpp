@@ -1,0 +1,287 @@
+// The main panel of "MainMenu" and the side panels it opens: settings, the
+// exit dialog with its promoted games, privacy, achievements, the coins
+// panel, the locked-mode and not-enough-coins messages, the reward toast and
+// the ad loading overlay.
+#include <string>
+
+#include "Scripts/MenuManager.h"
+#include "Scripts/MenuSettings.h"
+#include "Scripts/ShareAppLink.h"
+#include "ads/popups/Loading_for_ads.h"
+#include "ads/popups/Rewdialogmanager.h"
+#include "ads/popups/crossx.h"
+#include "content/menu/MenuPictures.h"
+#include "content/menu/MenuScene.h"
+
+namespace content {
+
+using namespace sky;
+namespace pic = menuPictures;
+
+namespace {
+
+const std::string kPrivacyText =
+    "We keep your progress, settings and profile on this device only.\n"
+    "Ads and anonymous game statistics help us keep Sky Stunt free;\n"
+    "the ad partner may use a device identifier to choose ads.\n"
+    "You can change your ad choices at any time in the system settings.";
+
+void buildMainPanel(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* main = ui.screen(s.canvas, "MainPanel", true);
+  m->menu = main;
+
+  // Profile chip, top left: avatar, flag and name; opens the profile.
+  Button* chip = ui.button(main, "ProfileChip", Rect{{0, 1}, {0, 1}, {320, -90}, {560, 140}}, "", m, "edit_profile",
+                           {}, palette::bar);
+  Object* c = &chip->object();
+  ui.image(c, "Ring", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {124, 124}}, pic::ring, palette::gold);
+  m->Avatar = ui.image(c, "Avatar", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {108, 108}}, pic::avatar(0));
+  m->Flag = ui.image(c, "Flag", Rect{{0, 0.5f}, {0, 0.5f}, {190, 22}, {78, 52}}, pic::flag(0));
+  m->NamePlayer = ui.label(c, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {370, 22}, {320, 60}}, "", 44, palette::white,
+                           TextAlign::Left);
+  ui.label(c, "Edit", Rect{{0, 0.5f}, {0, 0.5f}, {330, -34}, {240, 44}}, "EDIT PROFILE", 30, palette::gold,
+           TextAlign::Left);
+
+  // Coins chip and settings, top right.
+  Object* cash = ui.panel(main, "CashChip", Rect{{1, 1}, {1, 1}, {-420, -90}, {400, 110}}, pic::bar, palette::bar);
+  ui.image(cash, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {60, 0}, {86, 86}}, pic::coin);
+  m->TotalCash.push_back(ui.label(cash, "Amount", Rect{{0, 0}, {1, 1}, {0, 0}, {-80, 0}}, "0", 52, palette::gold));
+  ui.iconButton(cash, "More", Rect{{1, 0.5f}, {1, 0.5f}, {-55, 0}, {92, 92}}, pic::plus, m, "open_cash_panel", {},
+                palette::green);
+  ui.iconButton(main, "Settings", Rect{{1, 1}, {1, 1}, {-120, -90}, {124, 124}}, pic::settings, m, "setting", {},
+                palette::blue);
+
+  ui.image(main, "Logo", at(0.5f, 0.72f, 980, 360), pic::logo);
+
+  Button* play = ui.button(main, "Play", at(0.5f, 0.2f, 600, 180), "PLAY", m, "playGame", {}, palette::orange, pic::play);
+  (void)play;
+
+  // Side buttons: left column and right column, each an icon with a caption.
+  struct Side {
+    const char* name;
+    std::string_view icon;
+    const char* caption;
+    Component* target;
+    const char* op;
+    OpArg arg;
+    Color color;
+  };
+  const Side left[] = {
+      {"Achievements", pic::trophy, "AWARDS", m, "achievement_open", {}, palette::purple},
+      {"Privacy", pic::privacy, "PRIVACY", m, "privacyOpen", {}, palette::blue},
+      {"Share", pic::share, "SHARE", s.share, "shareText", {}, palette::green},
+  };
+  const Side right[] = {
+      {"Rate", pic::rate, "RATE US", m, "all_linksClick", OpArg(std::string(menuSettings::rateUrl)), palette::gold},
+      {"MoreGames", pic::moreGames, "MORE GAMES", m, "Opencrossad", {}, palette::blue},
+      {"Exit", pic::exit, "EXIT", m, "exit_press", {}, palette::red},
+  };
+  auto column = [&](const Side* sides, float ax, float dx) {
+    for (int i = 0; i < 3; ++i) {
+      const Side& d = sides[i];
+      const float y = 0.62f - 0.2f * static_cast<float>(i);
+      Button* b = ui.iconButton(main, d.name, Rect{{ax, y}, {ax, y}, {dx, 20}, {130, 130}}, d.icon, d.target, d.op,
+                                d.arg, d.color);
+      ui.label(&b->object(), "Caption", Rect{{0.5f, 0}, {0.5f, 0}, {0, -28}, {260, 44}}, d.caption, 30, palette::white);
+      if (std::string_view(d.name) == "Exit") b->addAction(m, "Set_btns_repeatedly");
+    }
+  };
+  column(left, 0, 130);
+  column(right, 1, -130);
+}
+
+void buildSettings(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* screen = ui.dimmed(s.canvas, "Settings");
+  m->settings = screen;
+  Object* w = ui.window(screen, "Window", 1240, 840, "SETTINGS");
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "setting_cross", {},
+                palette::red);
+
+  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {260, -210}, {400, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
+  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {720, -210}, {360, 120}}, "ON", m, "sound_on", {},
+                              palette::green, pic::soundOn)
+                        ->object();
+  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {720, -210}, {360, 120}}, "OFF", m, "sound_off",
+                               {}, palette::red, pic::soundOff)
+                         ->object();
+
+  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {260, -350}, {400, 80}}, "CONTROLS", 50, palette::soft,
+           TextAlign::Left);
+  struct Scheme {
+    const char* name;
+    std::string_view icon;
+    const char* caption;
+    Ref<Object> MenuManager::*mark;
+  };
+  const Scheme schemes[] = {{"Buttons", pic::controlsButtons, "BUTTONS", &MenuManager::button_select},
+                            {"Steering", pic::controlsWheel, "STEERING", &MenuManager::steering_select},
+                            {"Tilt", pic::controlsTilt, "TILT", &MenuManager::tilt_select}};
+  for (int i = 0; i < 3; ++i) {
+    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-370.0f + 370 * i, -90}, {320, 300}},
+                        schemes[i].icon, schemes[i].caption, m, "Set_controls", OpArg(i), palette::tile);
+    Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-30, -30}, {84, 84}}, pic::check,
+                             palette::green)
+                        ->object();
+    mark->setActive(i == 0);
+    m->*schemes[i].mark = mark;
+  }
+  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-280, 90}, {480, 110}}, "PRIVACY POLICY", m,
+            "all_linksClick", OpArg(std::string(menuSettings::privacyPolicyUrl)), palette::blue, pic::privacy);
+  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {280, 90}, {480, 110}}, "RATE US", m, "all_linksClick",
+            OpArg(std::string(menuSettings::rateUrl)), palette::gold, pic::rate);
+}
+
+void buildExit(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* screen = ui.dimmed(s.canvas, "ExitPanel");
+  m->exit_panel = screen;
+  Object* w = ui.window(screen, "Window", 1160, 820, "EXIT GAME");
+  ui.label(w, "Question", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {1000, 70}}, "Leave Sky Stunt? Try one of our games!",
+           44, palette::white);
+  Object* promos = ui.base().node(w, "Promotions", at(0.5f, 0.5f, 560, 380, 0, 0));
+  for (std::size_t i = 0; i < menuSettings::promotedGames.size(); ++i) {
+    const auto& g = menuSettings::promotedGames[i];
+    Button* b = ui.tile(promos, "Promo" + std::to_string(i), stretch(), g.picture, std::string(g.title), m,
+                        "all_linksClick", OpArg(std::string(g.url)), palette::tile);
+    b->object().setActive(i == 0);
+    m->purmotion_btnsexit.push_back(&b->object());
+  }
+  ui.button(w, "Yes", Rect{{0.5f, 0}, {0.5f, 0}, {-250, 100}, {400, 130}}, "YES", m, "yes", {}, palette::red);
+  ui.button(w, "No", Rect{{0.5f, 0}, {0.5f, 0}, {250, 100}, {400, 130}}, "NO", m, "no", {}, palette::green);
+}
+
+void buildPrivacy(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* screen = ui.dimmed(s.canvas, "PrivacyPanel");
+  m->privacy_panel = screen;
+  Object* w = ui.window(screen, "Window", 1360, 860, "PRIVACY POLICY");
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "cancel_privacy", {},
+                palette::red);
+  ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 40}, {-160, -420}}, kPrivacyText, 38, palette::soft);
+  ui.button(w, "ReadMore", Rect{{0.5f, 0}, {0.5f, 0}, {-300, 110}, {520, 120}}, "READ FULL POLICY", m,
+            "all_linksClick", OpArg(std::string(menuSettings::privacyPolicyUrl)), palette::blue, pic::info);
+  m->accept_button = &ui.button(w, "Accept", Rect{{0.5f, 0}, {0.5f, 0}, {300, 110}, {520, 120}}, "ACCEPT", m,
+                                "accept_privacy", {}, palette::green, pic::check)
+                          ->object();
+}
+
+void buildAchievements(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* screen = ui.dimmed(s.canvas, "AchievementsPanel");
+  m->Achievements_panel = screen;
+  Object* w = ui.window(screen, "Window", 1400, 900, "AWARDS");
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "exit_achievement", {},
+                palette::red);
+  const char* rows[][2] = {{"FIRST FLIGHT", "Finish classic level 1"},
+                           {"SKY ROOKIE", "Finish 10 classic levels"},
+                           {"AGAINST THE CLOCK", "Finish 5 challenging levels"},
+                           {"RIVAL BEATER", "Win a race against a computer car"},
+                           {"COLLECTOR", "Own three cars"}};
+  for (int i = 0; i < 5; ++i) {
+    Object* row = ui.panel(w, "Row" + std::to_string(i), Rect{{0.5f, 1}, {0.5f, 1}, {0, -200.0f - 128 * i}, {1240, 112}},
+                           pic::rounded, palette::tile);
+    ui.image(row, "Icon", Rect{{0, 0.5f}, {0, 0.5f}, {70, 0}, {88, 88}}, pic::trophy, palette::gold);
+    ui.label(row, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {420, 18}, {560, 54}}, rows[i][0], 40, palette::white,
+             TextAlign::Left);
+    ui.label(row, "Goal", Rect{{0, 0.5f}, {0, 0.5f}, {420, -24}, {560, 40}}, rows[i][1], 30, palette::soft,
+             TextAlign::Left);
+    ui.image(row, "Lock", Rect{{1, 0.5f}, {1, 0.5f}, {-70, 0}, {70, 70}}, pic::lock, palette::soft);
+  }
+}
+
+void buildCashPanel(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  MenuManager* m = s.menu;
+  Object* screen = ui.dimmed(s.canvas, "CashPanel");
+  m->cash_panel = screen;
+  Object* w = ui.window(screen, "Window", 1160, 800, "GET COINS");
+  Object* tab = ui.base().node(w, "CoinsTab", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {420, 90}});
+  m->coins_unselect = ui.panel(tab, "Unselected", stretch(), pic::rounded, palette::tile);
+  m->coins_select = ui.panel(tab, "Selected", stretch(), pic::rounded, palette::orange);
+  ui.label(tab, "Caption", stretch(), "COINS", 44, palette::white);
+
+  Object* offer = ui.panel(w, "VideoOffer", at(0.5f, 0.45f, 900, 330), pic::rounded, palette::tile);
+  ui.image(offer, "Coins", Rect{{0, 0.5f}, {0, 0.5f}, {150, 0}, {200, 200}}, pic::gift);
+  ui.label(offer, "Amount", Rect{{0, 0.5f}, {0, 0.5f}, {520, 70}, {520, 90}}, "+100 COINS", 64, palette::gold);
+  ui.button(offer, "Watch", Rect{{0, 0.5f}, {0, 0.5f}, {520, -70}, {460, 120}}, "WATCH VIDEO", m, "watch_video", {},
+            palette::green, pic::video);
+
+  m->video_not_available = ui.panel(w, "VideoNotAvailable", Rect{{0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 100}},
+                                    pic::rounded, palette::red);
+  ui.label(m->video_not_available.get(), "Text", stretch(), "No video right now. Please try again later.", 36);
+  m->video_not_available->setActive(false);
+
+  // The close control appears a few seconds after the panel opens.
+  Button* cross = ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m,
+                                "close_cash_panel", {}, palette::red);
+  cross->object().setActive(false);
+  w->addComponent<crossx>()->crossbtn = &cross->object();
+}
+
+Object* message(MenuScene& s, const std::string& name, const std::string& title, const std::string& text,
+                const std::string& button, Component* target, const std::string& op) {
+  MenuUi& ui = s.ui;
+  Object* screen = ui.dimmed(s.canvas, name);
+  Object* w = ui.window(screen, "Window", 1000, 560, title);
+  ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 40}, {-120, -300}}, text, 42, palette::soft);
+  ui.button(w, "Ok", Rect{{0.5f, 0}, {0.5f, 0}, {0, 100}, {440, 120}}, button, target, op, {}, palette::green);
+  return screen;
+}
+
+void buildMessages(MenuScene& s) {
+  MenuManager* m = s.menu;
+  m->notEnoughCash = message(s, "NotEnoughCash", "NOT ENOUGH COINS",
+                             "Win levels or watch a video\nto earn more coins.", "GET COINS", m, "open_cash_panel");
+  m->multiplayerclickmsg = message(s, "MultiplayerLocked", "LOCKED",
+                                   "Finish classic level 20 or challenging\nlevel 5 to race a rival.", "OK", m,
+                                   "hideMultipLayerMsg");
+  m->challengingclickmsg = message(s, "ChallengingLocked", "LOCKED",
+                                   "Finish classic level 10 to unlock\nthe challenging mode.", "OK", m,
+                                   "hidechallengingMsg");
+}
+
+void buildOverlayAndToast(MenuScene& s) {
+  MenuUi& ui = s.ui;
+  // The ad loading overlay: a short bar while an ad may show.
+  Object* overlay = ui.dimmed(s.overlayCanvas, "LoadingForAds");
+  Object* card = ui.panel(overlay, "Card", at(0.5f, 0.5f, 900, 300), pic::panel);
+  ui.label(card, "Text", Rect{{0, 1}, {1, 1}, {0, -100}, {0, 90}}, "LOADING...", 60, palette::white);
+  ui.image(card, "BarBack", at(0.5f, 0.32f, 760, 48), pic::bar, palette::ink);
+  Image* bar = ui.image(card, "Bar", at(0.5f, 0.32f, 740, 34), pic::bar, palette::green);
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0;
+  overlay->addComponent<Loading_for_ads>()->loadbar = bar;
+  s.menu->loading_for_ads = overlay;
+
+  // The reward toast.
+  Object* toastRoot = ui.base().node(s.overlayCanvas, "RewardToast", stretch());
+  Object* box = ui.panel(toastRoot, "Toast", at(0.5f, 0.18f, 1100, 150), pic::rounded, {0.04f, 0.06f, 0.12f, 0.92f});
+  ui.image(box, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {100, 100}}, pic::coin);
+  Text* text = ui.label(box, "Text", Rect{{0, 0}, {1, 1}, {60, 0}, {-200, 0}}, "", 48, palette::gold);
+  s.toast = toastRoot->addComponent<Rewdialogmanager>();
+  s.toast->dialogText = text;
+  s.toast->rewardCanvas = box;
+  box->setActive(false);
+}
+
+}  // namespace
+
+void buildMainScreens(MenuScene& s) {
+  buildMainPanel(s);
+  buildSettings(s);
+  buildExit(s);
+  buildPrivacy(s);
+  buildAchievements(s);
+  buildCashPanel(s);
+  buildMessages(s);
+  buildOverlayAndToast(s);
+}
+
+}  // namespace content

@@ -1,0 +1,88 @@
+#include "content/menu/MenuStyle.h"
+
+#include "content/menu/MenuPictures.h"
+
+namespace content {
+
+using namespace sky;
+
+Object* MenuUi::screen(Object* parent, const std::string& name, bool active) {
+  Object* o = ui_.node(parent, name, stretch());
+  o->setActive(active);
+  return o;
+}
+
+Object* MenuUi::dimmed(Object* parent, const std::string& name, bool active) {
+  Object* o = ui_.panel(parent, name, stretch(), palette::dim);
+  o->setActive(active);
+  return o;
+}
+
+Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title) {
+  Object* card = ui_.panel(parent, name, at(0.5f, 0.5f, w, h), palette::card, std::string(menuPictures::panel));
+  ui_.panel(card, "TitleBand", Rect{{0, 1}, {1, 1}, {0, -60}, {-40, 100}}, palette::blue,
+            std::string(menuPictures::rounded));
+  label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -60}, {-80, 100}}, title, 56, palette::white);
+  return card;
+}
+
+Button* MenuUi::titleBar(Object* screen, const std::string& title, Component* target, const std::string& op) {
+  Object* bar = ui_.panel(screen, "TitleBar", Rect{{0, 1}, {1, 1}, {0, -70}, {0, 140}}, palette::bar);
+  label(bar, "Title", stretch(), title, 64, palette::white);
+  return iconButton(bar, "Back", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {112, 112}}, menuPictures::back, target, op,
+                    {}, palette::orange);
+}
+
+Text* MenuUi::label(Object* parent, const std::string& name, const Rect& r, const std::string& text, float size,
+                    Color color, TextAlign align) {
+  Text* t = ui_.label(parent, name, r, text, size, color);
+  t->align = align;
+  return t;
+}
+
+Image* MenuUi::image(Object* parent, const std::string& name, const Rect& r, std::string_view picture, Color color) {
+  return ui_.image(parent, name, r, color, std::string(picture));
+}
+
+Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+                       Component* target, const std::string& op, OpArg arg, Color color, std::string_view icon) {
+  Button* b = ui_.button(parent, name, r, "", target, op, std::move(arg), color);
+  Object* o = &b->object();
+  const float fontSize = std::min(56.0f, r.size.y * 0.42f);
+  if (icon.empty()) {
+    label(o, "Text", stretch(), caption, fontSize);
+  } else {
+    const float side = r.size.y * 0.62f;
+    image(o, "Icon", Rect{{0, 0.5f}, {0, 0.5f}, {r.size.y * 0.55f, 0}, {side, side}}, icon);
+    label(o, "Text", Rect{{0, 0}, {1, 1}, {r.size.y * 0.4f, 0}, {-r.size.y * 0.8f, 0}}, caption, fontSize);
+  }
+  return b;
+}
+
+Button* MenuUi::iconButton(Object* parent, const std::string& name, const Rect& r, std::string_view icon,
+                           Component* target, const std::string& op, OpArg arg, Color color) {
+  Object* o = ui_.node(parent, name, r);
+  auto* bg = o->addComponent<Image>();
+  bg->picture = std::string(menuPictures::circle);
+  bg->color = color;
+  auto* b = o->addComponent<Button>();
+  if (target) b->addAction(target, op, std::move(arg));
+  image(o, "Icon", Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {r.size.x * 0.6f, r.size.y * 0.6f}}, icon);
+  return b;
+}
+
+Button* MenuUi::tile(Object* parent, const std::string& name, const Rect& r, std::string_view picture,
+                     const std::string& caption, Component* target, const std::string& op, OpArg arg, Color color) {
+  Object* o = ui_.node(parent, name, r);
+  auto* bg = o->addComponent<Image>();
+  bg->picture = std::string(menuPictures::rounded);
+  bg->color = color;
+  auto* b = o->addComponent<Button>();
+  if (target) b->addAction(target, op, std::move(arg));
+  const float side = std::min(r.size.x * 0.7f, r.size.y * 0.62f);
+  image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 30}, {side, side}}, picture);
+  label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 70}, {-20, 90}}, caption, 52, palette::white);
+  return b;
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+// The popup effects: tiny components that pulse, shake, tilt or spin their
+// own object through the tween kit to draw the eye to a button or badge.
+// One behaviour, driven by a row per component:
+//   start   - FirstRun: the tween starts once, at the first frame;
+//             Watch: it starts each time the watched canvas `Main` becomes
+//             active (again);
+//   watch   - what the per-frame watch does: nothing, log only, or log and
+//             track `hasPlayed` from `Main` (without starting anything);
+//   tween   - punch scale, shake scale or a rotation about the local axes,
+//             its vector, duration in seconds (or the `duration` field), and
+//             whether it loops endlessly.
+// The per-frame lines are debug log output (development builds only).
+#include "platform/core/Component.h"
+
+enum class EffectStart { FirstRun, Watch };
+enum class EffectWatch { None, LogOnly, Track };
+enum class EffectTween { Punch, Shake, Rotate };
+
+struct PopupEffectRow {
+  EffectStart start;
+  EffectWatch watch;
+  EffectTween tween;
+  sky::Vec3 amount;
+  float seconds;      // < 0: take the `duration` field
+  bool useXyz;        // the vector comes from the x, y, z fields
+  bool endless;
+};
+
+class PopupEffect : public sky::Component {
+ public:
+  sky::Ref<sky::Object> Main;
+  bool hasPlayed = false;
+  float duration = 1;
+  float x = 0, y = 0, z = 0;
+  float delay = 0;
+
+  void playAnimation();
+
+ protected:
+  explicit PopupEffect(const PopupEffectRow& row) : row_(row) {}
+  void onEnable() override;
+  void start() override;
+  void update() override;
+
+ private:
+  const PopupEffectRow& row_;
+};

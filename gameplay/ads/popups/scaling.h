@@ -1,0 +1,8 @@
+#pragma once
+// A popup effect (see PopupEffect.h for the family's table).
+#include "ads/popups/PopupEffect.h"
+
+class scaling : public PopupEffect {
+ public:
+  scaling();
+};
