@@ -8,6 +8,7 @@
 #include "Scripts/StartCamAnimTrans.h"
 #include "Scripts/endcuntscne.h"
 #include "Scripts/endcutscnecars.h"
+#include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
 #include "content/levels/LevelLayout.h"
 #include "platform/anim/Animator.h"
@@ -75,7 +76,38 @@ std::vector<float> timerLevelLimits() {
   return limits;
 }
 
-void buildGamePlayCameraRig(Engine& e, GameManager& gm) {
+bool usesStartCameraIntro(int modeCode, int levelIndex) {
+  if (modeCode == 4) return true;
+  if (modeCode == 2 || modeCode == 3) return levelIndex % 5 == 4;
+  return false;
+}
+
+void buildObjectiveCutscene(Engine& e, GameManager& gm) {
+  const Vec3 land = commonStartPose().position;
+  const Vec3 car = land + Vec3(0, 1, 0);
+  Object* root = e.createObject("ObjectiveCutscene");
+  root->setTag("cutscene");
+  root->addComponent<StartTriggerOff>();
+  gm.cutscene = root;
+  // Below the driving camera: it shows only until that camera is switched on.
+  Object* camObj = cameraObject(e, root, "FlightCam", land + Vec3(45, 28, 70), car, -1, 55);
+  auto* anim = camObj->addComponent<Animator>();
+  auto key = [&](float t, Vec3 at) {
+    return AnimKey{t, at, Transform::toEuler(Transform::lookRotation(car - at))};
+  };
+  anim->clips["Flight"] = clip({key(0, land + Vec3(45, 28, 70)), key(3, land + Vec3(-35, 18, 40)),
+                                key(6, land + Vec3(-12, 6, -16)), key(7.5f, land + Vec3(0, 3, -8))});
+  anim->defaultState = "Flight";
+  anim->setEnabled(false);
+  auto* tl = root->addComponent<Timeline>();
+  tl->duration = 7.5f;
+  Ref<Animator> flight = anim;
+  tl->addCue(0, [flight] {
+    if (flight) flight->setEnabled(true);
+  });
+}
+
+void buildGamePlayCameraRig(Engine& e, GameManager& gm, bool startCameraIntro) {
   const Pose start = commonStartPose();
   Object* rig = e.createObject("GamePlayCamera");
   rig->transform().setPosition(start.position + Vec3(0, 3, -8));
@@ -83,8 +115,12 @@ void buildGamePlayCameraRig(Engine& e, GameManager& gm) {
   Object* camObj = cameraObject(e, rig, "Camera", start.position + Vec3(0, 3, -8), start.position, 0, 65);
   follow->camera = camObj->getComponent<Camera>();
   follow->maxFieldOfView = 65;
-  // Until the car is placed the intro's cameras show the run.
-  rig->setActive(false);
+  if (startCameraIntro) {
+    // Until the car is placed the intro's cameras show the run.
+    rig->setActive(false);
+  } else {
+    follow->camera->setEnabled(false);
+  }
   gm.mainCamera = rig;
 }
 
@@ -141,6 +177,9 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
       continue;
     }
     car->setName("IntroCar" + std::to_string(i + 1));
+    // Instantiating places in world space; the car hangs at the rope's end.
+    car->transform().setLocalPosition({0, 0, 0});
+    car->transform().setLocalRotation(identityQuat());
     if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
     if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;  // held by the rope
     car->setActive(false);

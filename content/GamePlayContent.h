@@ -18,7 +18,18 @@ inline constexpr float kFreeRoamSeconds = 180;
 // drives classic track 100 - t, so the limit follows that track's length.
 std::vector<float> timerLevelLimits();
 
-void buildGamePlayCameraRig(sky::Engine& engine, GameManager& gm);
+// Which intro a run gets: the helicopter drop (start-camera intro) on every
+// fifth classic or timer level and in the race, where the opponent is only
+// placed with the car; elsewhere the objective panel's confirm starts a
+// short camera flight over the start while the car is already in place.
+bool usesStartCameraIntro(int modeCode, int levelIndex);
+
+// With the start-camera intro the rig stays hidden until the car lands;
+// otherwise it is shown with its camera off until the flight ends.
+void buildGamePlayCameraRig(sky::Engine& engine, GameManager& gm, bool startCameraIntro);
+// The objective-button intro's flight: a timeline tagged "cutscene" of
+// 7.5 s with its own low-priority camera.
+void buildObjectiveCutscene(sky::Engine& engine, GameManager& gm);
 // The start-camera intro; returns the intro car chosen for "SelectedCar",
 // whose PlayerCar confirms the objective panel.
 sky::Object* buildIntroRig(sky::Engine& engine, GameManager& gm);

@@ -14,7 +14,9 @@
 #include "ads/popups/scaling.h"
 #include "ads/popups/Skipbuttonhide.h"
 #include "ads/popups/gamead_manager.h"
+#include "Scripts/MenuManager.h"
 #include "Scripts/PlayerCar.h"
+#include "content/EffectTemplates.h"
 #include "content/GamePlayContent.h"
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
@@ -23,6 +25,8 @@
 #include "platform/anim/Timeline.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "shell/PrefKeys.h"
+#include "shell/Prefs.h"
 
 namespace content {
 
@@ -315,16 +319,20 @@ void buildWorld(Scene& s) {
   // Level-wide run clock.
   s.e.createObject("TimerTrack")->addComponent<TimerTrack>();
 
-  buildGamePlayCameraRig(s.e, *gm);
-  s.introCar = buildIntroRig(s.e, *gm);
+  const int mode = MenuManager::singleModeIntValue;
+  const int level = prefs::getInt(mode == 3 ? keys::CurrentLvlTimer : keys::CurrentLvl);
+  const bool startCameraIntro = usesStartCameraIntro(mode, level);
+  buildGamePlayCameraRig(s.e, *gm, startCameraIntro);
+  if (startCameraIntro) s.introCar = buildIntroRig(s.e, *gm);
+  else buildObjectiveCutscene(s.e, *gm);
   buildEndCutscene(s.e, *gm);
   gm->skyboxes = skyboxes();
   gm->timecounter = timerLevelLimits();
   gm->timecounter_freeroam = kFreeRoamSeconds;
-  gm->waterSplashesF = "Effects/Water Splash";
-  gm->crackshammer = "Effects/Hammer Cracks";
-  gm->smokehammer = "Effects/Hammer Smoke";
-  gm->fireworkfinish = "Effects/Fireworks";
+  gm->waterSplashesF = content::kWaterSplashPath;
+  gm->crackshammer = content::kHammerCracksPath;
+  gm->smokehammer = content::kHammerSmokePath;
+  gm->fireworkfinish = content::kFireworksPath;
 }
 
 }  // namespace

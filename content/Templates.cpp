@@ -1,5 +1,7 @@
 #include "content/Templates.h"
 
+#include "content/EffectTemplates.h"
+
 namespace content {
 
 std::string levelTemplatePath(int number) { return "All Levels/Level" + std::to_string(number); }
@@ -14,6 +16,7 @@ std::vector<std::string> templatePaths() {
   out.push_back(kEnvironmentPath);
   for (int n = 1; n <= 10; ++n) out.push_back(playerCarPath(n));
   for (int n = 1; n <= 9; ++n) out.push_back(opponentCarPath(n));
+  for (const char* p : {kWaterSplashPath, kHammerCracksPath, kHammerSmokePath, kFireworksPath}) out.push_back(p);
   return out;
 }
 
@@ -21,6 +24,7 @@ void registerTemplates(sky::Engine& engine) {
   registerLevelTemplates(engine);
   registerEnvironmentTemplate(engine);
   registerCarTemplates(engine);
+  registerEffectTemplates(engine);
 }
 
 }  // namespace content

@@ -17,18 +17,7 @@ using namespace sky;
 
 namespace {
 
-// The car the player drives: a live controller not driven from outside,
-// one tagged "Player" first.
-CarController* playerCar(Engine& engine) {
-  CarController* any = nullptr;
-  for (Object* o : engine.allObjects()) {
-    auto* c = o->getComponent<CarController>();
-    if (!c || !c->isActiveAndEnabled() || c->externalInput) continue;
-    if (o->tag() == "Player") return c;
-    if (!any) any = c;
-  }
-  return any;
-}
+CarController* playerCar(Engine& engine) { return CarController::playerCar(engine); }
 
 std::string fixed(float v, int decimals) {
   std::ostringstream s;

@@ -28,9 +28,8 @@ void tickOnce(Context& ctx) {
 }
 
 Object* playerCar(Engine& e) {
-  for (Object* o : e.findObjectsWithTag("Player"))
-    if (o->getComponent<CarController>()) return o;
-  return nullptr;
+  CarController* c = CarController::playerCar(e);
+  return c ? &c->object() : nullptr;
 }
 
 bool isLiveTrigger(Object* o) {

@@ -4,9 +4,14 @@
 #include "content/Templates.h"
 #include "content/Textures.h"
 #include "content/cars/CarCatalog.h"
+#include "content/cars/CarCustomizationParts.h"
 #include "content/cars/CarParts.h"
 #include "content/levels/Geometry.h"
 #include "content/levels/TrackLevel.h"
+#include "content/menu/ProfileCatalog.h"
+#include "Scripts/MultiPlayerAICarsCode.h"
+#include "Scripts/NosHolder.h"
+#include "Scripts/PlayerCar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
@@ -191,6 +196,14 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
   Object* back = node(e, car, "CameraReturn", {0, 2.4f, -6.5f});
   back->transform().lookAt(car->transform().position() + Vec3(0, 1, 0));
 
+  if (player) {
+    // The run's events, the slow-motion camera moves and nitro.
+    auto* events = car->addComponent<PlayerCar>();
+    for (int i = 0; i < poses->childCount(); ++i) events->allposchange.push_back(poses->child(i));
+    events->startposafterchange = back;
+    car->addComponent<NosHolder>();
+  }
+
   if (!player) {
     controller->externalInput = true;
     auto* ai = car->addComponent<AIDriver>();
@@ -199,8 +212,10 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
     if (auto* level = e.findComponent<TrackLevel>())
       ai->path = level->opponentWaypoints ? level->opponentWaypoints : level->waypoints;
     ai->loop = false;
-    ai->targetSpeed = 105;
-    ai->cornerSpeed = 65;
+    // The race pace: a clean run on the player's side beats it, a fall or a
+    // timid drive does not (the race test checks both).
+    ai->targetSpeed = 95;
+    ai->cornerSpeed = 60;
     ai->sharpTurnAngle = 8;  // per waypoint, about 5 m apart
     ai->setEnabled(false);
     Object* plateUi = node(e, car, "NamePlate", {0, s.height + 1.1f, 0});
@@ -208,7 +223,16 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
     node(e, plateUi, "Flag", {0.7f, 0, 0})->addComponent<Image>();
     auto* name = node(e, plateUi, "Name", {0, 0.35f, 0})->addComponent<Text>();
     name->text = s.name;
+    // The rival lists are the menu's own, so the index picked there is valid here.
+    auto* rival = car->addComponent<MultiPlayerAICarsCode>();
+    rival->Avatars = profileCatalog::avatars();
+    rival->Flags = profileCatalog::flags();
+    rival->namefromProfile = profileCatalog::rivalNames();
+    rival->ProfileAvatar = plateUi->find("Avatar")->getComponent<Image>();
+    rival->ProfileFlag = plateUi->find("Flag")->getComponent<Image>();
+    rival->nameSetText = name;
   }
+  if (player) addCarManager(*car, number);
   return car;
 }
 

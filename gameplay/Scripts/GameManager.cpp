@@ -165,7 +165,8 @@ void GameManager::start() {
   else sky::logError(describe() + ": no time limit for timer level " + std::to_string(t));
 
   logEvent("car_" + std::to_string(prefs::getInt(keys::SelectedCar) + 1) + "_selected");
-  cutscene = engine().findWithTag("cutscene");
+  // The scene may bring its own intro timeline; else the level's.
+  if (!cutscene) cutscene = engine().findWithTag("cutscene");
   prefs::setInt(keys::timer, 0);
 }
 

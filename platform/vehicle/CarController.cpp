@@ -15,6 +15,19 @@
 
 namespace sky {
 
+CarController* CarController::playerCar(Engine& engine) {
+  CarController* any = nullptr;
+  for (Object* o : engine.allObjects()) {
+    auto* c = o->getComponent<CarController>();
+    if (!c || !c->isActiveAndEnabled() || !c->inputEnabled) continue;
+    // The player's car stays the player's while the autopilot steers it.
+    if (o->tag() == "Player") return c;
+    if (!any && !c->externalInput) any = c;
+  }
+  return any;
+}
+
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;

@@ -33,6 +33,11 @@ class CarController : public Component {
  public:
   enum DriveType { FrontWheelDrive = 0, RearWheelDrive = 1, AllWheelDrive = 2 };
 
+  // The car the player drives now: a live controller that takes input
+  // (intro and showcase models have it off), tagged "Player" first, else one
+  // not driven from outside; null when there is none.
+  static CarController* playerCar(Engine& engine);
+
   // Engine and gearbox.
   float maxSpeed = 190;         // km/h: no drive at or above
   float maxReverseSpeed = 35;   // km/h

@@ -1,6 +1,9 @@
-# Start-up: the loading screen fills in "Splash" and leads to "MainMenu".
+# Start-up: the loading screen fills in "Splash" and leads to "MainMenu"
+# (the privacy policy was accepted at an earlier launch; the wait for it on a
+# fresh save is in menu_privacy.sh).
 source "$(dirname "$0")/lib.bash"
-out="$("$GAME" --headless --data-dir "$WORK/d" --eval "scene; pref get splash; wait 9.2; scene")"
+out="$("$GAME" --headless --data-dir "$WORK/d" --eval "pref set policyAccepted int 1; load Splash; frames 1; scene;
+  pref get splash; wait 9.2; scene")"
 expect_eq "$out" $'Splash\nint 0\nMainMenu' "start-up scene flow"
 
 # In "GamePlay", both flags set: the menu, loadingHome cleared, loadingnext kept.

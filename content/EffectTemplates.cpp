@@ -1,0 +1,44 @@
+#include "content/EffectTemplates.h"
+
+#include "Scripts/HammerCracksDestroy.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ParticleSystem.h"
+
+using namespace sky;
+
+namespace content {
+
+namespace {
+
+struct EffectSpec {
+  const char* path;
+  const char* name;
+  const char* preset;
+  float lifeSeconds;  // game time until the effect removes itself; 0: never
+};
+
+// The cracks remove themselves through their own component; the others
+// through a timed destroy, so a run never collects finished emitters.
+constexpr EffectSpec kEffects[] = {
+    {kWaterSplashPath, "WaterSplash", "splash", 3.0f},
+    {kHammerCracksPath, "HammerCracks", "cracks", 0.0f},
+    {kHammerSmokePath, "HammerSmoke", "smoke", 3.0f},
+    {kFireworksPath, "Fireworks", "fireworks", 0.0f},  // the win sequence keeps and removes it
+};
+
+}  // namespace
+
+void registerEffectTemplates(Engine& engine) {
+  for (const EffectSpec& spec : kEffects) {
+    engine.registerTemplate(spec.path, [spec](Engine& e) {
+      Object* o = e.createObject(spec.name);
+      auto* ps = o->addComponent<ParticleSystem>();
+      ps->applyPreset(spec.preset);
+      if (std::string_view(spec.preset) == "cracks") o->addComponent<HammerCracksDestroy>();
+      if (spec.lifeSeconds > 0) e.destroy(o, spec.lifeSeconds);
+      return o;
+    });
+  }
+}
+
+}  // namespace content

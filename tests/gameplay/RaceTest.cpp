@@ -1,0 +1,137 @@
+// The race on the real "GamePlay" scene: the opponent drives its lane and a
+// fast driver beats it, a slow one does not; the rival picked in the menu is
+// on the opponent's plate; the opponent's finish runs the lose steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/MenuManager.h"
+#include "Scripts/MultiPlayerAICarsCode.h"
+#include "Scripts/PlayerCar.h"
+#include "Scripts/ProfileScript.h"
+#include "ads/AdsRig.h"
+#include "ads/popups/gamead_manager.h"
+#include "content/Scenes.h"
+#include "content/levels/Autopilot.h"
+#include "content/menu/ProfileCatalog.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/sdk/SdkServices.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/AIDriver.h"
+
+using namespace sky;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Race : public ::testing::Test {
+ protected:
+  Race() {
+    reset();
+    engine = std::make_unique<Engine>();
+    engine->setPrefs(&store);
+    engine->setDevice(&device);
+    SdkServices::of(*engine);
+    Input::of(*engine);
+    content::registerAll(*engine);
+  }
+  ~Race() override {
+    engine.reset();
+    reset();
+  }
+  static void reset() {
+    ads_test::resetAdStatics();
+    MenuManager::singleModeIntValue = 0;
+    ProfileScript::saveMultiPlayerProfileValues = 0;
+    GameManager::winbool = GameManager::failbool = false;
+    GameManager::loadingHome = GameManager::loadingnext = false;
+  }
+  void runFor(double seconds) {
+    for (int i = 0, n = static_cast<int>(std::ceil(seconds / kFrame)); i < n; ++i) engine->tick(kFrame);
+  }
+  GameManager& gm() { return *GameManager::instance; }
+
+  // Starts a race, waits for the intro to place both cars and confirms the
+  // objective, as the player would.
+  void startRace(int rival) {
+    MenuManager::singleModeIntValue = 4;
+    ProfileScript::saveMultiPlayerProfileValues = rival;
+    ASSERT_TRUE(engine->loadSceneNow("GamePlay"));
+    auto ready = [] {
+      GameManager* g = GameManager::instance.get();
+      return g && g->playerCarfff && g->objectivebarpanel && g->objectivebarpanel->activeSelf();
+    };
+    for (int i = 0; i < 40 * 60 && !ready(); ++i) engine->tick(kFrame);
+    runFor(0.5);  // the placed cars start
+    ASSERT_TRUE(GameManager::instance);
+    ASSERT_TRUE(gm().playerCarfff) << "the intro never placed the car";
+    ASSERT_TRUE(gm().carAIMP) << "no opponent in a race";
+    ASSERT_TRUE(PlayerCar::instance);
+    PlayerCar::instance->hideobjectivepanel();
+    engine->tick(kFrame);
+  }
+
+  // Drives the player's car at the given pace until one car has finished;
+  // true when the player won.
+  bool raceAt(float targetSpeed, float cornerSpeed) {
+    content::Autopilot* ap = content::setAutopilot(*engine, true);
+    EXPECT_TRUE(ap);
+    if (!ap) return false;
+    ap->targetSpeed = targetSpeed;
+    ap->cornerSpeed = cornerSpeed;
+    content::setAutopilot(*engine, false);
+    content::setAutopilot(*engine, true);
+    for (int i = 0; i < 120 * 60; ++i) {
+      engine->tick(kFrame);
+      if (gm().winbarpanel->activeSelf() || GameManager::winbool) return true;
+      if (gm().losebarpanel->activeSelf()) return false;
+    }
+    ADD_FAILURE() << "nobody finished the race in 120 s";
+    return false;
+  }
+
+  MemoryPreferenceStore store;
+  Device device;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(Race, OpponentDrivesAndShowsTheRivalFromTheMenu) {
+  startRace(3);
+  auto* rival = gm().carAIMP->getComponent<MultiPlayerAICarsCode>();
+  ASSERT_TRUE(rival);
+  EXPECT_EQ(rival->nameSetText->text, profileCatalog::rivalNames()[3]);
+  EXPECT_EQ(rival->ProfileAvatar->picture, profileCatalog::avatars()[3]);
+  auto* ai = gm().carAIMP->getComponent<AIDriver>();
+  ASSERT_TRUE(ai);
+  EXPECT_TRUE(ai->isActiveAndEnabled()) << "confirming the objective starts the opponent";
+  const Vec3 from = gm().carAIMP->transform().position();
+  runFor(5);
+  EXPECT_GT(glm::length(gm().carAIMP->transform().position() - from), 40.0f) << "the opponent should be racing";
+}
+
+TEST_F(Race, FastDriverWinsAndTheOpponentFreezes) {
+  startRace(0);
+  ASSERT_TRUE(raceAt(100, 65)) << "a clean run at the autopilot's pace wins";
+  ASSERT_TRUE(gm().carAIMP);
+  EXPECT_TRUE(gm().carAIMP->getComponent<Rigidbody>()->isKinematic) << "the opponent stops at once";
+}
+
+TEST_F(Race, SlowDriverLosesWithTheLoseStepsOfTheOpponent) {
+  startRace(0);
+  ASSERT_FALSE(raceAt(80, 50)) << "a timid drive loses";
+  EXPECT_FALSE(GameManager::failbool);
+  EXPECT_TRUE(gm().playerCarfff->getComponent<Rigidbody>()->isKinematic) << "the player's car stops at once";
+  EXPECT_TRUE(PlayerCar::instance->finishlinebool);
+  ASSERT_TRUE(gamead_manager::instance);
+  EXPECT_FALSE(gamead_manager::instance->Panel_PopupFail->activeSelf());
+  runFor(2.1);  // 5 s after the opponent's finish the fail flag opens the fail popup
+  EXPECT_TRUE(gamead_manager::instance->Panel_PopupFail->activeSelf());
+  EXPECT_NEAR(engine->time().timeScale, MultiPlayerAICarsCode::failTimeScale, 1e-7);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+# Run outcomes on the real "GamePlay" scene, headless, each from a fresh save:
+# a crash into the fail popup and its decline; the timer level's template and
+# clock; the free-mode clock unlocking classic mode; "homebtn"'s interstitial.
+source "$(dirname "$0")/lib.bash"
+# Level index 0 starts from the objective panel; driving begins 7.5 s after
+# its confirm.
+intro="click GameManager.objectivebarpanel/8; wait 7.6"
+
+out="$("$GAME" --headless --data-dir "$WORK/crash" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; $intro; events clear
+  drive Crash; wait 0.9; active GameManager.losebarpanel; wait 0.2; active GameManager.losebarpanel
+  wait 2.3; active gamead_manager.Panel_PopupFail; wait 0.1; active gamead_manager.Panel_PopupFail; wait 2
+  call gamead_manager.ButtonNoThanksFail; frames 2
+  active GameManager.gamePlayPanels[5]; get GameManager.playerCarfff; get GameManager.gameplaylevelobjshide3
+  events" | sed -E 's/"time":[0-9.]+,//')"
+expect_eq "$out" 'entered CrashZone 1 at 97 m
+false
+true
+false
+true
+true
+none
+none
+{"name":"lvl_classic_1_fail","params":[]}
+{"name":"level_","params":[{"name":"level_status","type":"string","value":"fail"},{"name":"level_number","type":"int","value":1},{"name":"mode_name","type":"string","value":"2"},{"name":"car_fuel","type":"int","value":13}]}' \
+  "crash, fail popup and decline"
+
+out="$("$GAME" --headless --data-dir "$WORK/timer" --eval "
+  set MenuManager::singleModeIntValue 3; load GamePlay; frames 2
+  name GameManager.gameplaylevelobjshide3; text GameManager.levelnumber; $intro
+  set GameManager.timecounter[0] 2.5; wait 1.4; text GameManager.timer; wait 1.2; active GameManager.controlbuttonspanel
+  wait 3.5; active gamead_manager.Panel_PopupFail")"
+expect_eq "$out" $'Level100\n1\n0:01\nfalse\ntrue' "timer level 1: classic track 100, clock runs out into the fail popup"
+
+out="$("$GAME" --headless --data-dir "$WORK/free" --eval "
+  set MenuManager::singleModeIntValue 1; load GamePlay; frames 2; $intro
+  active GameManager.timerObjForFreeRoam; set GameManager.timecounter_freeroam 3; wait 2.5
+  active GameManager.timerObjForFreeRoam; wait 2.1; pref get unlockclassicmode; active GameManager.controlbuttonspanel")"
+expect_eq "$out" $'true\nfalse\nint 1\ntrue' "free-mode clock unlocks classic mode and the run goes on"
+
+out="$("$GAME" --headless --data-dir "$WORK/home" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; $intro
+  call GameManager.allGamePlayButtonsClicks homebtn; wait 0.5; ads visible; wait 0.15; ads visible" | grep -c interstitial || true)"
+expect_eq "$out" "1" "homebtn shows an interstitial 0.6 s after the press"
+
+# Two free HUD respawns, then an interstitial with each press. Level index 4
+# has the helicopter drop: once the car has landed the skip button is dead.
+out="$("$GAME" --headless --data-dir "$WORK/respawn" --eval "
+  pref set CurrentLvl int 4; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2
+  wait 5; interactable GameManager.skipbtn
+  wait 15; click GameManager.objectivebarpanel/8; frames 2; interactable GameManager.skipbtn
+  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible; text GameManager.respawn_count
+  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible
+  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible")"
+expect_eq "$out" $'true\nfalse\nnone\n1\nnone\ninterstitial ca-app-pub-0000000000000000/4000000001' "HUD respawns and the intro's skip button"
