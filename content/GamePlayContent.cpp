@@ -4,6 +4,7 @@
 
 #include "Scripts/CameraShake.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
 #include "Scripts/StartCamAnimTrans.h"
 #include "Scripts/endcuntscne.h"
@@ -253,6 +254,7 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
     car->setName("EndCar" + std::to_string(i + 1));
     // A model only: it must not take over as the run's player car.
     if (auto* pc = car->getComponent<PlayerCar>()) e.destroy(pc);
+    if (auto* nos = car->getComponent<NosHolder>()) e.destroy(nos);
     if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
     if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;
     car->setActive(false);

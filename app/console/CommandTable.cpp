@@ -10,6 +10,8 @@ const std::vector<Command>& carCommands();
 const std::vector<Command>& adsCommands();
 const std::vector<Command>& levelCommands();
 const std::vector<Command>& desktopCommands();
+const std::vector<Command>& garageCommands();
+const std::vector<Command>& runCommands();
 
 static std::vector<Command> coreCommands() {
   return {
@@ -39,7 +41,7 @@ static std::vector<Command> coreCommands() {
 const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
-    for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands})
+    for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();

@@ -15,6 +15,7 @@
 //                   child "Model" holds "Rim 0".."Rim 9", one shown
 //     "CameraPoses" children: the slow-motion camera poses
 //     "CameraReturn" the pose the camera returns to after them
+//     "NitroFlame"  (player cars) ParticleSystem, shown while nitro runs
 //   computer cars add AIDriver (off) and "NamePlate" with "Avatar",
 //   "Flag" (Image) and "Name" (Text).
 //

@@ -1,5 +1,7 @@
 #include "Scripts/GameManager.h"
 
+#include <algorithm>
+
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +50,18 @@ void setKinematic(Object* car, bool on) {
   if (auto* rb = bodyOf(car)) rb->isKinematic = on;
 }
 
+// A saved index the run cannot use (a damaged or edited save) is moved to
+// the nearest one it can, with a message, before anything reads it: the
+// run, its progression and the next-level routing then agree on one value.
+void repairSavedIndex(const GameManager& gm, std::string_view key, int count) {
+  const int v = prefs::getInt(key);
+  if (v >= 0 && v < count) return;
+  const int fixed = std::clamp(v, 0, count - 1);
+  sky::logError(gm.describe() + ": saved " + std::string(key) + " " + std::to_string(v) + " is out of range; using " +
+                std::to_string(fixed));
+  prefs::setInt(key, fixed);
+}
+
 }  // namespace
 
 void GameManager::show(const Ref<Object>& o, bool on) {
@@ -59,6 +73,33 @@ void GameManager::showText(const Ref<sky::Text>& t, const std::string& s) {
 }
 
 int GameManager::modeCode() const { return MenuManager::singleModeIntValue; }
+
+std::string GameManager::levelTemplatePath() const {
+  switch (modeCode()) {
+    case 1: return "All Levels/free mode lvl";
+    case 2: return "All Levels/Level" + std::to_string(prefs::getInt(keys::CurrentLvl) + 1);
+    // Timer level t drives classic track 100 - t.
+    case 3: return "All Levels/Level" + std::to_string(100 - prefs::getInt(keys::CurrentLvlTimer));
+    case 4: return "All Levels/AI Levels/Lvl1 MP";
+    default: return {};
+  }
+}
+
+std::string GameManager::runState() const {
+  auto on = [](const Ref<Object>& o) { return o && o->activeInHierarchy(); };
+  auto panel = [&](size_t i) { return i < gamePlayPanels.size() && on(gamePlayPanels[i]); };
+  if (on(loading_panel)) return "leaving";
+  // The popups open over the outcome panels.
+  if (gamead_manager* ads = gamead_manager::instance.get();
+      panel(3) || (ads && (on(ads->Panel_PopupFail) || on(ads->Panel_PopupLevelComplete))))
+    return "popup";
+  if (panel(4)) return "won";
+  if (panel(5)) return "failed";
+  const PlayerCar* car = PlayerCar::instance.get();
+  if (winbool || failbool || on(winbarpanel) || on(losebarpanel) || (car && car->finishlinebool)) return "ending";
+  if (on(controlbuttonspanel)) return "driving";
+  return "intro";
+}
 
 int GameManager::modeLevel() const {
   switch (modeCode()) {
@@ -96,6 +137,9 @@ sky::VehicleSettings* GameManager::VehicleSettings() {
 // Scene start ------------------------------------------------------------------
 
 void GameManager::start() {
+  repairSavedIndex(*this, keys::SelectedCar, kCarCount);
+  repairSavedIndex(*this, keys::CurrentLvl, kLevelCount);
+  repairSavedIndex(*this, keys::CurrentLvlTimer, kLevelCount);
   sky::Input::of(engine()).multiTouchEnabled = true;
 
   const size_t sky = prefs::getInt(keys::DayAndNight) != 0 ? 1 : 0;
@@ -125,14 +169,14 @@ void GameManager::start() {
   gameplayenvobjshide2 = engine().instantiate("Environment/Final Environment");
   switch (modeCode()) {
     case 1:
-      gameplaylevelobjshide3 = engine().instantiate("All Levels/free mode lvl");
+      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       show(freemodelvlgui, false);
       show(freemodelifegui, false);
       show(freemodeheli);
       break;
     case 2: {
       const int n = prefs::getInt(keys::CurrentLvl) + 1;
-      gameplaylevelobjshide3 = engine().instantiate("All Levels/Level" + std::to_string(n));
+      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumber, std::to_string(n));
       showText(levelnumbertxt, std::to_string(n));
       logEvent("lvl_classic_" + std::to_string(n) + "_started");
@@ -140,14 +184,14 @@ void GameManager::start() {
     }
     case 3: {
       const int t = prefs::getInt(keys::CurrentLvlTimer);
-      gameplaylevelobjshide3 = engine().instantiate("All Levels/Level" + std::to_string(100 - t));
+      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumber, std::to_string(t + 1));
       showText(levelnumbertxt, std::to_string(t + 1));
       logEvent("lvl_timer_" + std::to_string(t + 1) + "_started");
       break;
     }
     case 4:
-      gameplaylevelobjshide3 = engine().instantiate("All Levels/AI Levels/Lvl1 MP");
+      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumbertxt, std::to_string(prefs::getInt(keys::CurrentLvlMultiPlayer) + 1));
       break;
     default: break;
@@ -687,6 +731,9 @@ void GameManager::placeCars(bool withOpponent) {
   if (gamePlayPanels.size() > 1) show(gamePlayPanels[1]);
   show(dragPanel);
   carController = playerCarfff ? playerCarfff->getComponentInChildren<sky::CarController>(true) : nullptr;
+  // The flame rides on the car, which only exists from here on.
+  if (playerCarfff)
+    if (sky::Object* flame = playerCarfff->find("NitroFlame")) nosParticle = flame;
   // The follow camera rides the new car from here on.
   if (mainCamera && carController)
     if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true)) {

@@ -27,6 +27,10 @@ class GameManager : public sky::Component {
   // Process-wide: they survive scene loads.
   static inline sky::Ref<GameManager> instance;
   static inline bool winbool = false;
+  // Cars and levels per mode the saved indexes may name.
+  static constexpr int kCarCount = 10;
+  static constexpr int kLevelCount = 100;
+
   static inline bool failbool = false;
   static inline bool now_ad = false;
   static inline bool loadingHome = false;
@@ -68,6 +72,12 @@ class GameManager : public sky::Component {
   sky::VehicleSettings* vehicleSettings = nullptr;
 
   sky::VehicleSettings* VehicleSettings();
+
+  // The level template of this run's mode and saved level; empty for no mode.
+  std::string levelTemplatePath() const;
+  // Where the run is, for QA: intro, driving, ending, popup, won, failed or
+  // leaving.
+  std::string runState() const;
 
   // Outcome and screens.
   void hideallpanels();

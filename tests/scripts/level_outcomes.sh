@@ -53,3 +53,26 @@ out="$("$GAME" --headless --data-dir "$WORK/respawn" --eval "
   click GameManager.gamePlayPanels[1]/6; frames 1; ads visible
   click GameManager.gamePlayPanels[1]/6; frames 1; ads visible")"
 expect_eq "$out" $'true\nfalse\nnone\n1\nnone\ninterstitial ca-app-pub-0000000000000000/4000000001' "HUD respawns and the intro's skip button"
+
+# Nitro: nothing at rest; on the ground and moving it runs with its flame;
+# the first physics step with the front wheel in the air ends it.
+out="$("$GAME" --headless --data-dir "$WORK/nitro" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; $intro
+  call GameManager.NosDown; get NosHolder.IsNosRun
+  input key Up down; wait 2; call GameManager.NosDown; get NosHolder.IsNosRun; active GameManager.nosParticle
+  car place 0 75 40; frames 3; get NosHolder.IsNosRun; active GameManager.nosParticle")"
+expect_eq "$out" $'false\ntrue\ntrue\nfalse\nfalse' "nitro start and stop"
+
+# The run's status through a whole classic run.
+out="$("$GAME" --headless --data-dir "$WORK/status" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; run status; $intro; run status
+  drive finishlinetrig; wait 1; run status; wait 8; run status; call gamead_manager.ButtonNoThanksWin; wait 1; run status
+  click GameManager.winbuttons[0]; frames 1; run status" | grep -E '^(state|template|mode|level|free respawns):' | tr '\n' '|')"
+expect_eq "$out" "mode: 2|level: 0|template: All Levels/Level1|state: intro|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: driving|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: ending|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: popup|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: won|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: leaving|free respawns: 2|" "run status"
+
+# Saved indexes out of range are moved to the nearest usable ones.
+out="$("$GAME" --headless --data-dir "$WORK/range" --eval "
+  pref set SelectedCar int 57; pref set CurrentLvl int -7; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2
+  $intro; name GameManager.playerCarfff; name GameManager.gameplaylevelobjshide3; pref get SelectedCar; pref get CurrentLvl" 2>"$WORK/range.err")"
+expect_eq "$out" $'Car10final\nLevel1\nint 9\nint 0' "out-of-range saved car and level"
+grep -q "saved SelectedCar 57 is out of range; using 9" "$WORK/range.err" || fail "no message for the saved car index"
