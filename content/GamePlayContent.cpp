@@ -114,6 +114,9 @@ void buildGamePlayCameraRig(Engine& e, GameManager& gm, bool startCameraIntro) {
   rig->transform().setPosition(start.position + Vec3(0, 3, -8));
   auto* follow = rig->addComponent<FollowCamera>();
   Object* camObj = cameraObject(e, rig, "Camera", start.position + Vec3(0, 3, -8), start.position, 0, 65);
+  // The rig aims itself; the camera rides it without an angle of its own.
+  camObj->transform().setLocalPosition({0, 0, 0});
+  camObj->transform().setLocalRotation(identityQuat());
   follow->camera = camObj->getComponent<Camera>();
   follow->maxFieldOfView = 65;
   if (startCameraIntro) {

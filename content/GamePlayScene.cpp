@@ -57,6 +57,7 @@ struct Scene {
   gamead_manager* ads = nullptr;
   Object* canvas = nullptr;
   Object* introCar = nullptr;
+  bool startCameraIntro = false;
 
   explicit Scene(Engine& engine) : e(engine), ui(engine) {}
 
@@ -87,7 +88,8 @@ void buildHud(Scene& s) {
   ui.label(levelBox, "Caption", at(0.3f, 0.5f, 200, 60), "LEVEL", 36, kWhite);
   gm->levelnumber = ui.label(levelBox, "Number", at(0.75f, 0.5f, 140, 70), "1", 56, kGold);
 
-  Object* lives = ui.panel(hud, "Lives", at(0.0f, 1.0f, 220, 80, 510, -65), kPanel, "rounded");
+  // Under the level box: the top centre belongs to the banner ad.
+  Object* lives = ui.panel(hud, "Lives", at(0.0f, 1.0f, 220, 80, 130, -165), kPanel, "rounded");
   gm->freemodelifegui = lives;
   ui.image(lives, "Heart", at(0.28f, 0.5f, 54, 54), kRed, "heart");
   gm->showLives = ui.label(lives, "Count", at(0.7f, 0.5f, 100, 60), "1", 48, kWhite);
@@ -152,6 +154,8 @@ void buildPanels(Scene& s) {
   gm->skipbtn = skip;
   skip->object().addComponent<Skipbuttonhide>()->skipbutton = skip;
   gm->gamePlayPanels[2] = intro;
+  // The skip control skips the helicopter drop; the objective flight has none.
+  intro->setActive(s.startCameraIntro);
 
   // [3] pause.
   Object* pause = s.modal("PausePanel");
@@ -321,7 +325,7 @@ void buildWorld(Scene& s) {
 
   const int mode = MenuManager::singleModeIntValue;
   const int level = prefs::getInt(mode == 3 ? keys::CurrentLvlTimer : keys::CurrentLvl);
-  const bool startCameraIntro = usesStartCameraIntro(mode, level);
+  const bool startCameraIntro = s.startCameraIntro = usesStartCameraIntro(mode, level);
   buildGamePlayCameraRig(s.e, *gm, startCameraIntro);
   if (startCameraIntro) s.introCar = buildIntroRig(s.e, *gm);
   else buildObjectiveCutscene(s.e, *gm);
