@@ -244,7 +244,28 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
   auto* cam = camObj->getComponent<Camera>();
   cam->setEnabled(false);
   end->CAM = cam;
-  boxModel(e, root, "Stage", {14, 0.4f, 14}, {0, -0.2f, 0}, {0.2f, 0.22f, 0.3f, 1});
+  // A winner's podium in the sky: a turning disc on a wide base, a ring of
+  // flag posts in the track's colours.
+  Object* base = e.createObject("Stage", root);
+  base->transform().setLocalPosition({0, -0.6f, 0});
+  auto* baseMesh = base->addComponent<MeshRenderer>();
+  baseMesh->mesh = Mesh::cylinder(9, 0.8f, 40);
+  baseMesh->setSharedMaterial(makeMaterial("Stage Base", {0.16f, 0.18f, 0.26f, 1}));
+  Object* disc = e.createObject("Podium", root);
+  disc->transform().setLocalPosition({0, -0.1f, 0});
+  auto* discMesh = disc->addComponent<MeshRenderer>();
+  discMesh->mesh = Mesh::cylinder(4.2f, 0.25f, 40);
+  discMesh->setSharedMaterial(makeMaterial("Podium Gold", {0.95f, 0.72f, 0.18f, 1}));
+  auto* turn = disc->addComponent<WheelSpin>();
+  turn->axis = {0, 1, 0};
+  turn->speed = 20;
+  for (int i = 0; i < 8; ++i) {
+    const float a = glm::radians(45.0f * static_cast<float>(i) + 22.5f);
+    const Vec3 at(7.5f * std::sin(a), 0, 7.5f * std::cos(a));
+    boxModel(e, root, "Post " + std::to_string(i), {0.18f, 4, 0.18f}, at + Vec3(0, 1.8f, 0), {0.9f, 0.9f, 0.92f, 1});
+    boxModel(e, root, "Flag " + std::to_string(i), {1.2f, 0.7f, 0.05f}, at + Vec3(0.6f, 3.4f, 0),
+             i % 2 == 0 ? Color{0.9f, 0.15f, 0.15f, 1} : Color{0.95f, 0.95f, 0.95f, 1});
+  }
   Object* cars = e.createObject("Cars", root);
   auto* showCars = cars->addComponent<endcutscnecars>();
   for (int i = 0; i < kCars; ++i) {

@@ -17,6 +17,7 @@
 #include "Scripts/MenuManager.h"
 #include "Scripts/PlayerCar.h"
 #include "content/EffectTemplates.h"
+#include "content/cars/CarCatalog.h"
 #include "content/GamePlayContent.h"
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
@@ -36,6 +37,8 @@ namespace {
 
 // Palette of the run's screens.
 const Color kPanel{0.06f, 0.09f, 0.18f, 0.92f};
+// Popups open over the outcome panels, whose text must not show through.
+const Color kPopup{0.07f, 0.1f, 0.2f, 1};
 const Color kShade{0, 0, 0, 0.55f};
 const Color kGold{1, 0.8f, 0.15f, 1};
 const Color kGreen{0.18f, 0.75f, 0.3f, 1};
@@ -266,7 +269,7 @@ void buildPopups(Scene& s) {
   gamead_manager* ads = s.ads;
 
   Object* fail = s.modal("Panel_PopupFail");
-  Object* box = ui.panel(fail, "Box", at(0.5f, 0.5f, 1000, 700), kPanel, "rounded");
+  Object* box = ui.panel(fail, "Box", at(0.5f, 0.5f, 1000, 700), kPopup, "rounded");
   ui.label(box, "Title", at(0.5f, 0.86f, 900, 100), "CONTINUE?", 76, kGold);
   ui.image(box, "Car", at(0.5f, 0.58f, 360, 240), kWhite, "revive");
   Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 120), "REVIVE", ads, "ButtonRevive", {}, kGreen);
@@ -280,13 +283,17 @@ void buildPopups(Scene& s) {
   ads->FailpopupMissButton = &no->object();
 
   Object* win = s.modal("Panel_PopupLevelComplete");
-  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 760), kPanel, "rounded");
+  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 760), kPopup, "rounded");
   ui.label(wbox, "Title", at(0.5f, 0.88f, 1000, 100), "NEW CAR FOR YOU!", 70, kGold);
+  // The showcase: cars 2 to 10, each its picture, name and stat bars.
   for (int i = 0; i < 9; ++i) {
-    Image* car = ui.image(wbox, "ShowcaseCar" + std::to_string(i + 2), at(0.5f, 0.56f, 600, 300), kWhite,
-                          "car_" + std::to_string(i + 2));
-    car->object().setActive(false);
-    ads->carsArr.push_back(&car->object());
+    const int number = i + 2;
+    Object* car = ui.node(wbox, "ShowcaseCar" + std::to_string(number), at(0.5f, 0.56f, 900, 320));
+    ui.image(car, "Picture", at(0.22f, 0.5f, 360, 220), kWhite, "car");
+    ui.label(car, "Name", at(0.72f, 0.85f, 460, 60), playerCar(number).name, 44, kWhite);
+    ui.image(car, "Stats", at(0.72f, 0.38f, 420, 200), kWhite, "carstats" + std::to_string(number));
+    car->setActive(false);
+    ads->carsArr.push_back(car);
   }
   Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.22f, 480, 120), "GET IT", ads, "ButtonBuyCompletePopup",
                            {}, kGreen);
