@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "Scripts/GameManager.h"
+#include "Scripts/PlayerCar.h"
+#include "ads/popups/gamead_manager.h"
 #include "content/levels/TrackLevel.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
@@ -22,11 +26,25 @@ class AutopilotKeeper : public EngineSystem {
   bool on = false;
   void beforeUpdate() override {
     if (!on) return;
-    for (Object* car : engine_.findObjectsWithTag("Player"))
-      if (car->getComponent<CarController>() && !car->getComponent<Autopilot>()) car->addComponent<Autopilot>();
+    // The car being driven only: the intro's and the showcase's cars are
+    // tagged "Player" too, but take no input.
+    CarController* driven = CarController::playerCar(engine_);
+    if (driven && driven->object().tag() == "Player" && !driven->object().getComponent<Autopilot>())
+      driven->object().addComponent<Autopilot>();
+    confirmObjective();
   }
 
  private:
+  // Plays the run as a player would: when the objective panel offers PLAY,
+  // press it (driving begins on that press).
+  void confirmObjective() {
+    GameManager* gm = GameManager::instance.get();
+    Object* panel = gm ? gm->objectivebarpanel.get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return;
+    if (Object* play = panel->find("PlayButton"))
+      if (auto* button = play->getComponent<Button>(); button && button->interactable) button->click();
+  }
+
   Engine& engine_;
 };
 
@@ -87,8 +105,10 @@ void Autopilot::configure(AIDriver& ai) {
   // Waypoints are about 5 m apart, so a tight curve turns only a few degrees
   // at each: 8 degrees per waypoint is a radius of about 36 m.
   ai.sharpTurnAngle = 8;
-  // Falls are ours: back to the checkpoint, not to the nearest waypoint.
+  // Falls, upsets and jams are ours: back to the checkpoint by the game's
+  // rules, not to the nearest waypoint.
   ai.fallDepth = 1e6f;
+  ai.stuckTime = 1e6f;
   ai.lookAhead = 9;
 }
 
@@ -101,19 +121,111 @@ void Autopilot::respawn() {
   auto* car = object().getComponent<CarController>();
   if (!car) return;
   car->placeAt(respawnPos_, respawnRot_);
-  // Re-enabling the driver makes it pick up the path from the new place.
-  if (auto* ai = object().getComponent<AIDriver>(); ai && ai->enabled()) {
+  resumeDriving();
+  ++respawns;
+}
+
+// Re-enabling the driver makes it pick up the path from where the car is.
+void Autopilot::resumeDriving() {
+  upsetFor_ = stuckFor_ = 0;
+  // The HUD respawn makes the car kinematic for 0.5 s and keeps its
+  // velocity for when it wakes: start from rest, as the player would.
+  if (auto* car = object().getComponent<CarController>(); car && inLevelRun())
+    car->placeAt(transform().position(), transform().rotation());
+  if (auto* ai = object().getComponent<AIDriver>(); ai && steer && !finished) {
     ai->setEnabled(false);
     ai->setEnabled(true);
   }
-  ++respawns;
+}
+
+bool Autopilot::inLevelRun() const {
+  GameManager* gm = GameManager::instance.get();
+  return gm && gm->playerCarfff.get() == &object();
+}
+
+void Autopilot::fallen() {
+  if (rescue_ != Rescue::None || finished) return;
+  if (!inLevelRun()) {
+    // After the step that reported it, never from inside the contact.
+    pendingRespawn_ = 0;
+    return;
+  }
+  rescue_ = Rescue::AwaitFail;
+  rescueWait_ = 0;
+  if (auto* ai = object().getComponent<AIDriver>()) ai->setEnabled(false);
 }
 
 void Autopilot::fixedUpdate() {
   if (pendingRespawn_ >= 0 && pendingRespawn_-- == 0) respawn();
-  if (auto* ai = object().getComponent<AIDriver>()) laps = ai->laps;
+  auto* ai = object().getComponent<AIDriver>();
+  if (ai) laps = ai->laps;
+  // While the run fails and revives, the car hangs where it fell: the
+  // game's revive moves the car but keeps its velocity, and a car put back
+  // on the deck at the speed of a long fall drops straight through it.
+  if (rescue_ != Rescue::None)
+    if (auto* rb = object().getComponent<Rigidbody>()) {
+      rb->setVelocity(Vec3(0));
+      rb->setAngularVelocity(Vec3(0));
+    }
+  if (!steer || !level_ || finished || rescue_ != Rescue::None || pendingRespawn_ >= 0) return;
   // A fall that missed every volume.
-  if (steer && level_ && !finished && pendingRespawn_ < 0 && transform().position().y < lowestDeck_ - 40) pendingRespawn_ = 0;
+  if (transform().position().y < lowestDeck_ - 40) {
+    fallen();
+    return;
+  }
+  // On its side or roof, or pushing against something without moving.
+  const float dt = engine().time().fixedDeltaTime;
+  auto* car = object().getComponent<CarController>();
+  upsetFor_ = transform().up().y < 0.3f ? upsetFor_ + dt : 0;
+  stuckFor_ = car && car->throttleInput > 0 && std::abs(car->speed) < 4 ? stuckFor_ + dt : 0;
+  if (upsetFor_ < 3 && stuckFor_ < 3) return;
+  upsetFor_ = stuckFor_ = 0;
+  if (!inLevelRun()) {
+    pendingRespawn_ = 0;
+    return;
+  }
+  // What the player would do: the HUD respawn button.
+  GameManager* gm = GameManager::instance.get();
+  gm->showInterstitialOnReset();
+  gm->allGamePlayButtonsClicks("respawnbtnClick");
+  resumeDriving();
+  ++respawns;
+}
+
+// The level run's rescue, step by step, in frames: the fail tail of the
+// crash runs out (lose bar, fail flag, fail popup) before the revive.
+void Autopilot::update() {
+  if (rescue_ == Rescue::None) return;
+  GameManager* gm = GameManager::instance.get();
+  gamead_manager* popups = gamead_manager::instance.get();
+  if (!gm) {
+    rescue_ = Rescue::None;
+    return;
+  }
+  rescueWait_ += engine().time().unscaledDeltaTime;
+  if (rescue_ == Rescue::AwaitFail) {
+    const bool failShown = popups && popups->Panel_PopupFail && popups->Panel_PopupFail->activeSelf();
+    if (failShown) {
+      // The revive button's reward, without the video.
+      popups->CloseFailPopup();
+      popups->ButtonReviveCallback();
+      rescue_ = Rescue::Reviving;
+      rescueWait_ = 0;
+    } else if (rescueWait_ > 6 && !GameManager::failbool &&
+               !(PlayerCar::instance && PlayerCar::instance->isInvoking("failbooldelay"))) {
+      // No fail came (a second crash while the first was being rescued).
+      gm->showInterstitialOnReset();
+      gm->allGamePlayButtonsClicks("respawnbtnClick");
+      rescue_ = Rescue::None;
+      resumeDriving();
+      ++respawns;
+    }
+  } else if (rescue_ == Rescue::Reviving) {
+    if (popups && popups->isInvoking("callrevive") && rescueWait_ < 10) return;
+    rescue_ = Rescue::None;
+    resumeDriving();
+    ++respawns;
+  }
 }
 
 void Autopilot::onTriggerEnter(const Contact& c) {
@@ -139,8 +251,7 @@ void Autopilot::onTriggerEnter(const Contact& c) {
     }
     haveRespawn_ = true;
   } else if ((tag == "Crash" || tag == "WaterTriggerF") && !finished && pendingRespawn_ < 0) {
-    // After the step that reported it, never from inside the contact.
-    pendingRespawn_ = 0;
+    fallen();
   } else if (tag == "finishlinetrig" && !finished) {
     finished = true;
     if (auto* ai = object().getComponent<AIDriver>()) ai->setEnabled(false);
@@ -149,18 +260,18 @@ void Autopilot::onTriggerEnter(const Contact& c) {
 }
 
 Autopilot* setAutopilot(Engine& engine, bool on) {
-  Autopilot* result = nullptr;
-  for (Object* car : engine.findObjectsWithTag("Player")) {
-    if (!car->getComponent<CarController>()) continue;
-    auto* ap = car->getComponent<Autopilot>();
-    if (!ap && on) ap = car->addComponent<Autopilot>();
-    if (ap) {
-      ap->setEnabled(on);
-      if (on) ap->setSteering(true);
-    }
-    if (!result) result = ap;
+  // Only the car being driven: intro and showcase models are tagged "Player"
+  // too, but take no input.
+  CarController* driven = CarController::playerCar(engine);
+  if (!driven) return nullptr;
+  Object* car = &driven->object();
+  auto* ap = car->getComponent<Autopilot>();
+  if (!ap && on) ap = car->addComponent<Autopilot>();
+  if (ap) {
+    ap->setEnabled(on);
+    if (on) ap->setSteering(true);
   }
-  return result;
+  return ap;
 }
 
 void keepAutopilotOn(Engine& engine, bool on) {

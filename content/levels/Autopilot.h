@@ -1,14 +1,23 @@
 #pragma once
 // Lets the computer driver drive the player's car along the level's path
 // (for QA, the sweep and demos). It puts the vehicle kit's AIDriver on the
-// car, fed with the level's waypoints, and handles what the level run would:
-// a checkpoint moves the respawn pose to its first child; a fall into a
-// "Crash" or "WaterTriggerF" volume (or far below the track) puts the car
-// back there; the finish line ends the drive. It also remembers every
-// trigger the car has entered (for `drive TAG`).
+// car, fed with the level's waypoints, and gets the car back on the track
+// when it falls (into a "Crash" or "WaterTriggerF" volume, or far below the
+// track), lies on its side or roof, or is stuck:
+// - in a level run (GameManager), through the game's own rescue: after a
+//   fall it lets the run fail, then takes the revive of the fail popup as
+//   if its video had been watched (back to the last checkpoint); on its
+//   side, stuck, or a fall that raised no fail (a second crash), it presses
+//   the HUD respawn;
+// - elsewhere (the LevelPlay QA scene), on its own: a checkpoint moves the
+//   respawn pose to its first child, and a rescue puts the car there.
+// The finish line ends the drive. It also remembers every trigger the car
+// has entered (for `drive TAG`).
 //
 // Tunables: `targetSpeed`, `cornerSpeed` (km/h), `steer` (drive, or only
-// watch the triggers). State: `respawns`, `finished`, `laps`.
+// watch the triggers); a rescue for a car upset or stuck after 3 s, and
+// the HUD respawn when no fail popup came 6 s after a fall. State:
+// `respawns` (every rescue), `finished`, `laps`.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -42,11 +51,20 @@ class Autopilot : public sky::Component {
   void onEnable() override;
   void onDisable() override;
   void fixedUpdate() override;
+  void update() override;
   void onTriggerEnter(const sky::Contact& c) override;
 
  private:
+  enum class Rescue { None, AwaitFail, Reviving };
   void attach();
   void configure(sky::AIDriver& ai);
+  // The car has left the track: rescue it by the rules of where it is.
+  void fallen();
+  bool inLevelRun() const;
+  void resumeDriving();
+  Rescue rescue_ = Rescue::None;
+  float rescueWait_ = 0;  // unscaled seconds in the current rescue step
+  float upsetFor_ = 0, stuckFor_ = 0;
   sky::Ref<TrackLevel> level_;
   sky::Vec3 respawnPos_{0, 0, 0};
   sky::Quat respawnRot_{1, 0, 0, 0};

@@ -10,6 +10,12 @@ namespace {
 constexpr float kStep = 2.5f;  // metres between centre-line samples
 constexpr float kMaxHeading = 70;  // the track always runs forward (+Z)
 constexpr float kMinHeight = 42, kMaxHeight = 100;
+constexpr float kFloor = 36;  // no deck lower: crash volumes reach 28 m
+constexpr float kKickerSlope = 0.18f;  // rise per metre of a kicker's straight part
+// Metres past a kicker's lip where a car lands: from 105 km/h (the driver's
+// cruising speed) and from 130 km/h (off a launch pad).
+constexpr float kFlight = 40, kBoostedFlight = 57;
+constexpr float kDropFlight = 30;  // off a drop's edge, 3 to 6 m down
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 float smooth(float t) { return t * t * (3 - 2 * t); }
@@ -166,9 +172,13 @@ class Generator {
   }
 
   float baseWidth() const { return lerp(13, 10, d); }
+  // Jumps and drops only ever go down, so ramps lean upward in the lower
+  // part of the height band.
   float pickRise(float lo, float hi) {
-    float r = rng.uniform(lo, hi) * rng.sign();
-    if (pos.y + r > kMaxHeight || pos.y + r < kMinHeight) r = -r;
+    const float up = pos.y < kMinHeight + 12 ? 0.9f : pos.y > kMaxHeight - 10 ? 0.15f : 0.5f;
+    float r = rng.uniform(lo, hi) * (rng.chance(up) ? 1.0f : -1.0f);
+    if (pos.y + r > kMaxHeight) r = -std::abs(r);
+    if (pos.y + r < kMinHeight) r = std::abs(r);
     return r;
   }
   float pickTurn(float lo, float hi) {
@@ -214,24 +224,53 @@ class Generator {
     curbs = hadCurbs;
     endPiece();
   }
-  void jump() {
-    Piece& p = beginPiece(PieceKind::Jump);
-    (void)p;
+  // A run-in, a kicker that bends up over its first 6 m (a sudden kink at
+  // speed would bottom the suspension out) and then climbs straight at
+  // about 10 degrees, the gap, and a landing a little lower.
+  //
+  // A boosted jump carries a launch pad on the last 8 m of the kicker.
+  // Nitro pushes until the front wheels leave the ground, so it acts over
+  // the pad only: the car leaves the lip at about 130 km/h instead of 100
+  // and flies about 55 m. Its gap is wider and its landing longer. A pad
+  // anywhere else would push the car (at up to 180 km/h) into whatever
+  // follows, until it next leaves the ground.
+  void jump(bool boosted) {
+    beginPiece(PieceKind::Jump);
     run(23, 0, 0, 0, baseWidth());
-    L.boosters.push_back({{pos - dirOf(heading) * 18.0f, heading}, 8, std::min(5.0f, width * 0.4f)});
-    const float gap = lerp(5, 17, d) * rng.uniform(0.8f, 1.05f);
+    const float gap = boosted ? lerp(11, 20, d) * rng.uniform(0.9f, 1.05f) : lerp(5, 17, d) * rng.uniform(0.8f, 1.05f);
     const bool hadCurbs = curbs;
     curbs = false;
-    // The kicker bends up over its first 6 m (a sudden kink at speed would
-    // bottom the suspension out), then climbs straight at about 10 degrees.
     run(6, 0, 0.54f, 0, baseWidth(), Profile::EaseIn);
-    run(7, 0, 1.26f, 0, baseWidth(), Profile::Linear);
+    run(7, 0, kKickerSlope * 7, 0, baseWidth(), Profile::Linear);
+    if (boosted) {
+      const float padLength = 8;
+      Booster pad{{pos - dirOf(heading) * (padLength * 0.5f) - Vec3(0, kKickerSlope * padLength * 0.5f, 0), heading},
+                  padLength, std::min(5.0f, width * 0.4f), glm::degrees(std::atan(kKickerSlope))};
+      L.boosters.push_back(pad);
+    }
     if (gap >= 9) L.slowZones.push_back({pos - dirOf(heading) * 6.0f, heading});
     curbs = hadCurbs;
     L.pieces.back().gap = gap;
     endPiece();
-    leap(gap, 1.8f + rng.uniform(0.5f, 1.5f));
-    straight(30, PieceKind::Straight, true);
+    leap(gap, pos.y < kMinHeight + 4 ? 0.6f : 1.2f + rng.uniform(0.3f, 0.8f));
+    landing(boosted ? kBoostedFlight : kFlight, gap);
+  }
+  // Where a car from a kicker comes down: the flight is set by its speed
+  // (about `flight` metres past the lip, whatever the gap), so the landing
+  // runs on well past it. It falls away gently (under 4 degrees) over most
+  // of its length, so a touchdown is a glancing blow, not a drop onto a flat.
+  void landing(float flight, float gap) {
+    const float length = std::max(30.0f, flight - gap + 28);
+    // Never below kFloor: the deck stays well above the rock islands and
+    // their crash volumes. Ramps climb back (pickRise).
+    // The slope ends well past the touchdown: a car landing on the bend
+    // between slope and flat is thrown.
+    const float sloped = length - 12;
+    const float fall = std::clamp(pos.y - kFloor, 0.0f, 0.065f * sloped);
+    beginPiece(PieceKind::Straight).landing = true;
+    run(sloped, 0, -fall, 0, baseWidth(), Profile::Linear);
+    run(12, 0, 0, 0, baseWidth());
+    endPiece();
   }
   void drop() {
     beginPiece(PieceKind::Drop);
@@ -240,7 +279,7 @@ class Generator {
     L.pieces.back().gap = 3;
     endPiece();
     leap(3, fall);
-    straight(28, PieceKind::Straight, true);
+    landing(kDropFlight, 3);
   }
   void turntable() {
     beginPiece(PieceKind::Turntable);
@@ -428,7 +467,7 @@ LevelLayout generateLevel(int number) {
   const int count = static_cast<int>(std::lround(lerp(12, 40, d)));
   const int checkpointEvery = static_cast<int>(std::lround(lerp(3, 7, d)));
   PieceKind last = PieceKind::Start;
-  int sinceCheckpoint = 0;
+  int sinceCheckpoint = 0, jumps = 0;
   for (int i = 0; i < count; ++i) {
     struct Weight {
       PieceKind kind;
@@ -455,6 +494,9 @@ LevelLayout generateLevel(int number) {
       }
       r -= w.w;
     }
+    // Every level has at least one jump, and its first jump is boosted: the
+    // launch pad is the level's signature stunt.
+    if (jumps == 0 && i >= count - 4 && !afterAir) kind = PieceKind::Jump;
     // A checkpoint at the start of a plain piece once enough have passed.
     const bool plain = kind == PieceKind::Straight || kind == PieceKind::Ramp || kind == PieceKind::Curve;
     if (plain && sinceCheckpoint >= checkpointEvery) {
@@ -465,7 +507,7 @@ LevelLayout generateLevel(int number) {
       case PieceKind::Straight: g.straight(g.rng.uniform(32, 55)); break;
       case PieceKind::Ramp: g.ramp(); break;
       case PieceKind::Curve: g.curve(); break;
-      case PieceKind::Jump: g.jump(); break;
+      case PieceKind::Jump: g.jump(jumps++ == 0 || g.rng.chance(lerp(0.4f, 0.65f, d))); break;
       case PieceKind::Drop: g.drop(); break;
       case PieceKind::Beam: g.beam(); break;
       case PieceKind::Turntable: g.turntable(); break;
@@ -477,32 +519,39 @@ LevelLayout generateLevel(int number) {
   // Dress the pieces once the track is known: obstacles on straights and
   // (later) beams, coins and loose boxes on the calmer ones. Loose boxes
   // never lie where a knock could send the car into a beam or a jump.
+  // Boosters are only the launch pads of jumps (see jump()).
+  std::vector<bool> busy(L.pieces.size(), false);  // has obstacles or boxes
+  auto obstacleGround = [&](const Piece& p) {
+    // Never where the car may still be in the air.
+    return !p.landing && ((p.kind == PieceKind::Straight && p.length >= 28) || (p.kind == PieceKind::Beam && d > 0.45f));
+  };
+  auto dress = [&](std::size_t k, int n) {
+    const Piece p = L.pieces[k];
+    n = std::min(n, std::max(1, static_cast<int>(p.length / 16)));
+    for (int j = 0; j < n; ++j) g.obstacleAt(g.at(p, (static_cast<float>(j) + 1) / (static_cast<float>(n) + 1)), number);
+    busy[k] = true;
+  };
   for (std::size_t k = 0; k < L.pieces.size(); ++k) {
     const Piece p = L.pieces[k];
     if (p.kind == PieceKind::Start) continue;
     const PieceKind next = k + 1 < L.pieces.size() ? L.pieces[k + 1].kind : PieceKind::Finish;
-    // Never where the car may still be in the air.
-    const bool obstacleGround = !p.landing && ((p.kind == PieceKind::Straight && p.length >= 28) ||
-                                               (p.kind == PieceKind::Beam && d > 0.45f));
-    bool dressed = false;
-    if (obstacleGround && g.rng.chance(lerp(0.35f, 0.95f, d))) {
-      int n = 1 + (g.rng.chance(d * 0.7f) ? 1 : 0) + (g.rng.chance(d * 0.4f) ? 1 : 0);
-      n = std::min(n, std::max(1, static_cast<int>(p.length / 16)));
-      for (int j = 0; j < n; ++j)
-        g.obstacleAt(g.at(p, (static_cast<float>(j) + 1) / (static_cast<float>(n) + 1)), number);
-      dressed = true;
-    }
+    if (obstacleGround(p) && g.rng.chance(lerp(0.35f, 0.95f, d)))
+      dress(k, 1 + (g.rng.chance(d * 0.7f) ? 1 : 0) + (g.rng.chance(d * 0.4f) ? 1 : 0));
     if (p.kind == PieceKind::Straight || p.kind == PieceKind::Curve || p.kind == PieceKind::Ramp) {
       if (g.rng.chance(0.6f)) g.coinsOn(p);
       const bool calmAhead = next != PieceKind::Beam && next != PieceKind::Jump && next != PieceKind::Drop &&
                              next != PieceKind::Turntable;
-      if (!dressed && calmAhead && p.kind == PieceKind::Straight && g.rng.chance(lerp(0.15f, 0.35f, d))) g.cubesOn(p);
-      if (!dressed && p.kind == PieceKind::Straight && g.rng.chance(0.2f)) {
-        const TrackSample s = g.at(p, 0.5f);
-        L.boosters.push_back({{s.position, s.heading}, 8, std::min(5.0f, s.width * 0.4f)});
+      if (!busy[k] && calmAhead && p.kind == PieceKind::Straight && g.rng.chance(lerp(0.15f, 0.35f, d))) {
+        g.cubesOn(p);
+        busy[k] = true;
       }
     }
   }
+  // Every level has its moving obstacles: top up on the free straights,
+  // first come first served, when chance left too few.
+  const int wanted = 2 + static_cast<int>(std::lround(6 * d));
+  for (std::size_t k = 0; k < L.pieces.size() && static_cast<int>(L.obstacles.size()) < wanted; ++k)
+    if (!busy[k] && L.pieces[k].kind == PieceKind::Straight && obstacleGround(L.pieces[k])) dress(k, 1);
   finishAt(g);
   placeCrashZones(L);
   buildPath(L, 0, L.path);
@@ -606,24 +655,27 @@ LevelLayout generateFreePark() {
   g.beginPiece(PieceKind::Curve);
   g.run(radius * glm::pi<float>(), 180, 0, 9, 14);
   g.endPiece();
-  // Back straight: run-in, kicker, gap, landing at the same height.
+  // Back straight: run-in, a kicker with its launch pad, the gap and a long
+  // landing at the same height.
   g.beginPiece(PieceKind::Jump);
   g.run(40, 0, 0, 0, 14);
-  L.boosters.push_back({{g.pos - dirOf(g.heading) * 18.0f, g.heading}, 8, 5});
-  g.run(10, 0, 1.8f, 0, 14, true);
+  g.run(10, 0, kKickerSlope * 10, 0, 14, true);
+  L.boosters.push_back({{g.pos - dirOf(g.heading) * 4.0f - Vec3(0, kKickerSlope * 4, 0), g.heading},
+                        8,
+                        5,
+                        glm::degrees(std::atan(kKickerSlope))});
   L.slowZones.push_back({g.pos - dirOf(g.heading) * 6.0f, g.heading});
-  L.pieces.back().gap = 10;
+  L.pieces.back().gap = 12;
   g.endPiece();
-  g.leap(10, 1.8f);
-  g.beginPiece(PieceKind::Ramp);
-  g.run(50, 0, 5, 0, 14);
-  g.run(50, 0, -5, 0, 14);
+  g.leap(12, kKickerSlope * 10);
+  g.beginPiece(PieceKind::Straight);
+  g.run(straightLen - 62, 0, 0, 0, 14);
   g.endPiece();
   g.beginPiece(PieceKind::Curve);
   g.run(radius * glm::pi<float>(), 180, 0, 9, 14);
   g.endPiece();
   L.checkpoints.push_back({L.pieces[2].start, L.pieces[2].heading});
-  L.checkpoints.push_back({L.pieces[5].start, L.pieces[5].heading});
+  L.checkpoints.push_back({L.pieces[5].start, L.pieces[5].heading});  // the second curve
   // The infield: a plaza beside the first straight, open on that side, with
   // kickers to play on, loose boxes, a turntable and sweepers.
   const Vec3 plazaCenter{radius, kDeckHeight, straightLen * 0.5f};
@@ -639,15 +691,17 @@ LevelLayout generateFreePark() {
   t.speed = 0.4f;
   L.obstacles.push_back(t);
   // Two tyres rolling across the straights (they run along world z, so the
-  // tyre rolls across them along x) and two sweepers on the back straight.
-  for (float z : {60.0f, 110.0f}) {
+  // tyre rolls across them along x): one on the first, one at the end of
+  // the landing on the back one; and two sweepers on the first straight.
+  for (float x : {0.0f, 2 * radius}) {
+    const float z = x == 0 ? 95.0f : 20.0f;
     Obstacle o;
     o.component = "tyremovanimlvl13";
     o.shape = ObstacleShape::Tyre;
     o.reach = 1.7f;
-    o.startX = 2 * radius - 11;
-    o.endX = 2 * radius + 11;
-    o.position = {o.startX + (z - 60) * 0.2f, kDeckHeight + o.reach, z};
+    o.startX = x - 11;
+    o.endX = x + 11;
+    o.position = {o.startX + (x == 0 ? 4.0f : 15.0f), kDeckHeight + o.reach, z};
     o.step = 0.09f;
     o.roll = -glm::degrees(o.step / o.reach);
     L.obstacles.push_back(o);

@@ -11,6 +11,11 @@
 //   obstacles       on 35 % to 95 % of the straights, 1 to 3 each, faster
 //                   and lower (less clearance above the deck)
 //   checkpoints     every 3 pieces at level 1, every 7 at level 100
+// Every level has at least one jump, the first with a launch pad (the only
+// place boosters go: nitro pushes until the car leaves the ground), at
+// least 2 to 8 moving obstacles, and landings long enough for the flight
+// (about 40 m past the lip, 57 m off a pad) that fall away at under 4
+// degrees. The deck stays between 36 m and 100 m above the sea.
 #include "content/levels/LevelLayout.h"
 
 namespace content {

@@ -83,6 +83,7 @@ struct Booster {
   Pose pose;
   float length = 8;
   float width = 4;
+  float pitch = 0;  // degrees, nose up: launch pads lie on a kicker's slope
 };
 
 struct LevelLayout {

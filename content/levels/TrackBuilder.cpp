@@ -253,8 +253,11 @@ Object* buildTrack(Engine& e, const LevelLayout& L) {
   for (std::size_t i = 0; i < L.boosters.size(); ++i) {
     const Booster& b = L.boosters[i];
     Object* o = node(e, root, "Booster " + std::to_string(i + 1), b.pose.position, b.pose.heading);
+    // Tilted with the kicker it lies on (a negative turn about x lifts +z).
+    o->transform().setLocalRotation(headingRotation(b.pose.heading) *
+                                    glm::angleAxis(glm::radians(-b.pitch), Vec3(1, 0, 0)));
     o->setTag("SurfaceBoster");
-    trigger(o, {b.width, 1.5f, b.length}, {0, 0.75f, 0});
+    trigger(o, {b.width, 2.0f, b.length}, {0, 0.9f, 0});
     Object* pad = node(e, o, "Pad", {0, 0.03f, 0});
     draw(pad, Mesh::plane(b.width, b.length), palette::booster());
     pad->addComponent<ScrollingTextures>()->verticalScrollSpeed = 1.2f;

@@ -2,6 +2,7 @@
 // carry what the car's trigger rules need; every obstacle animator is used.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -61,7 +62,15 @@ TEST_F(Templates, EveryPathResolvesAndInstantiatesAtTheOrigin) {
     engine->destroy(o);
     engine->tick(1.0f / 60);
   }
-  EXPECT_EQ(content::templatePaths().size(), 100u + 3u + 10u + 9u);
+  // Every path the level run and the car spawn load is among them.
+  const std::vector<std::string> all = content::templatePaths();
+  const std::set<std::string> listed(all.begin(), all.end());
+  std::vector<std::string> loaded = {"All Levels/Level1", "All Levels/Level100", "All Levels/free mode lvl",
+                                     "All Levels/AI Levels/Lvl1 MP", "Environment/Final Environment",
+                                     "All Player Cars/Car1final", "All Player Cars/Car10final",
+                                     "All Levels/New Ai Cars/AICar1final", "All Levels/New Ai Cars/AICar9final"};
+  for (int n = 1; n <= 100; ++n) loaded.push_back("All Levels/Level" + std::to_string(n));
+  for (const std::string& path : loaded) EXPECT_TRUE(listed.count(path)) << path;
 }
 
 TEST_F(Templates, SameLevelNumberGivesTheSameLevelAndNumbersDiffer) {
@@ -90,6 +99,37 @@ TEST_F(Templates, DifficultyRisesFromLevel1To100) {
   const float easyPerCheckpoint = static_cast<float>(easy.pieces.size()) / static_cast<float>(easy.checkpoints.size());
   const float hardPerCheckpoint = static_cast<float>(hard.pieces.size()) / static_cast<float>(hard.checkpoints.size());
   EXPECT_GT(hardPerCheckpoint, easyPerCheckpoint) << "checkpoints grow sparser";
+}
+
+// Nitro (a booster's push) runs until the front wheels leave the ground, so
+// a booster anywhere but on a kicker would push the car at up to 180 km/h
+// into whatever follows. Every level has its launch pad and its moving
+// obstacles, and the deck never sinks to the rock islands' crash volumes.
+TEST(LevelLayouts, BoostersAreLaunchPadsAndEveryLevelHasItsStunts) {
+  auto check = [](const content::LevelLayout& L) {
+    SCOPED_TRACE(L.name);
+    EXPECT_FALSE(L.boosters.empty());
+    EXPECT_FALSE(L.obstacles.empty());
+    if (L.number > 0) {
+      EXPECT_GE(L.obstacles.size(), 2u);
+    }
+    EXPECT_GT(L.minDeckHeight(), 32.0f) << "the crash volumes on the rocks reach 28 m";
+    for (const content::Booster& b : L.boosters) {
+      // The pad's far end is the lip of a jump: the end of a piece with a gap.
+      const sky::Vec3 farEnd = b.pose.position + sky::Vec3(std::sin(glm::radians(b.pose.heading)), 0,
+                                                           std::cos(glm::radians(b.pose.heading))) *
+                                                     (b.length * 0.5f);
+      bool onKicker = false;
+      for (const content::Piece& p : L.pieces)
+        if (p.kind == content::PieceKind::Jump && p.gap > 0 &&
+            glm::distance(sky::Vec2(farEnd.x, farEnd.z), sky::Vec2(p.end.x, p.end.z)) < 1.0f)
+          onKicker = true;
+      EXPECT_TRUE(onKicker) << "booster at " << b.pose.position.x << ", " << b.pose.position.z;
+      EXPECT_GT(b.pitch, 5.0f) << "lies on the kicker's slope";
+    }
+  };
+  for (int n = 1; n <= content::kLevelCount; ++n) check(content::generateLevel(n));
+  check(content::generateFreePark());
 }
 
 // The content rules the car's trigger events rely on, over every level, the
