@@ -9,6 +9,7 @@
 #include "Scripts/StartCamAnimTrans.h"
 #include "Scripts/endcuntscne.h"
 #include "Scripts/endcutscnecars.h"
+#include "content/ObjectiveHold.h"
 #include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
 #include "content/levels/LevelLayout.h"
@@ -119,6 +120,8 @@ void buildGamePlayCameraRig(Engine& e, GameManager& gm, bool startCameraIntro) {
   camObj->transform().setLocalRotation(identityQuat());
   follow->camera = camObj->getComponent<Camera>();
   follow->maxFieldOfView = 65;
+  follow->distance = 7.5f;
+  follow->height = 2.9f;
   if (startCameraIntro) {
     // Until the car is placed the intro's cameras show the run.
     rig->setActive(false);
@@ -135,6 +138,7 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
   gm.cutSceneObj = intro;
   Object* code = e.createObject("IntroCode");
   gm.cutSceneCodeObj = code;
+  code->addComponent<ObjectiveHold>();
 
   // The rig's opening shot: a slow pan, whose end hands over to the rig.
   Object* rigObj = e.createObject("StartCamRig", intro);

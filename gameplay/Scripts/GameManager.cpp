@@ -580,6 +580,17 @@ void GameManager::resetToCheckpoint() {
     car->transform().setPosition(checkpointsave->transform().position());
     car->transform().setRotation(checkpointsave->transform().rotation());
   }
+  // A car put back after a fall must not keep falling from the checkpoint.
+  if (auto* rb = bodyOf(car)) {
+    rb->setVelocity({0, 0, 0});
+    rb->setAngularVelocity({0, 0, 0});
+  }
+  // A crash took the car from the follow camera; the run goes on with it.
+  if (mainCamera && carController)
+    if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true); follow && !follow->hasTarget()) {
+      follow->setTarget(carController.get());
+      follow->snap();
+    }
 }
 
 void GameManager::enablecar() {

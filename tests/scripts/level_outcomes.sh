@@ -76,3 +76,14 @@ out="$("$GAME" --headless --data-dir "$WORK/range" --eval "
   $intro; name GameManager.playerCarfff; name GameManager.gameplaylevelobjshide3; pref get SelectedCar; pref get CurrentLvl" 2>"$WORK/range.err")"
 expect_eq "$out" $'Car10final\nLevel1\nint 9\nint 0' "out-of-range saved car and level"
 grep -q "saved SelectedCar 57 is out of range; using 9" "$WORK/range.err" || fail "no message for the saved car index"
+
+# A revive after a fall puts the car at rest on the checkpoint, closes the
+# fail popup and gives the car back to the follow camera, so the next crash
+# fails the run again.
+out="$("$GAME" --headless --data-dir "$WORK/revive" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; $intro
+  drive Savepoint; wait 1; drive Crash; wait 4; active gamead_manager.Panel_PopupFail
+  call gamead_manager.callrevive; wait 1; active gamead_manager.Panel_PopupFail; car; run status
+  drive Crash; wait 4; active gamead_manager.Panel_PopupFail" | grep -v '^entered\|^rotation\|^position\|^mode\|^level\|^template\|^lives\|^free\|clock' | tr '\n' '|')"
+[[ "$out" =~ ^true\|false\|speed\ 0\.[0-9]+\|grounded\ 4\|state:\ driving\|winbool:\ false\|failbool:\ false\|true\|$ ]] ||
+  fail "revive after a fall: $out"

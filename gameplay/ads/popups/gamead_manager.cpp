@@ -55,6 +55,9 @@ void gamead_manager::ButtonReviveCallback() {
 }
 
 void gamead_manager::callrevive() {
+  // The run drives again: the popup that offered the revive must not stay
+  // over it (nothing else closes it once the revive is granted).
+  CloseFailPopup();
   if (GameManager::instance) GameManager::instance->callRevive();
 }
 

@@ -1,0 +1,18 @@
+#include "content/ObjectiveHold.h"
+
+#include "Scripts/GameManager.h"
+#include "platform/core/Registrar.h"
+
+namespace content {
+
+void ObjectiveHold::update() {
+  GameManager* gm = GameManager::instance.get();
+  if (done || !gm) return;
+  // Nothing is placed yet: the manager's start has run, the landing has not.
+  if (!gm->playerCarfff && gm->objectivebarpanel) gm->objectivebarpanel->setActive(false);
+  done = true;
+}
+
+SKY_BIND(ObjectiveHold) { b.field("done", &ObjectiveHold::done); }
+
+}  // namespace content
