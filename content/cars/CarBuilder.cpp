@@ -13,6 +13,7 @@
 #include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/AIDriver.h"
@@ -202,6 +203,11 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
     for (int i = 0; i < poses->childCount(); ++i) events->allposchange.push_back(poses->child(i));
     events->startposafterchange = back;
     car->addComponent<NosHolder>();
+    // The nitro flame behind the car, shown while nitro runs.
+    Object* flame = node(e, car, "NitroFlame", {0, 0.45f, -s.length * 0.5f - 0.25f});
+    flame->transform().setLocalRotation(Transform::fromEuler({0, 180, 0}));
+    flame->addComponent<ParticleSystem>()->applyPreset("flame");
+    flame->setActive(false);
   }
 
   if (!player) {
