@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <csignal>
 #include <iostream>
+#include <string>
 
 #include "app/console/AnalyticsReport.h"
 #include "app/console/LevelMap.h"
@@ -8,6 +10,10 @@
 #include "app/headless/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit the kernel would kill the game with SIGXFSZ in
+  // the middle of a save; ignored, the write fails with EFBIG instead and the
+  // saved state reports it like a full disk, and play goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   console::Options options;
   if (std::string error = console::parseOptions(argc, argv, options); !error.empty()) {
     std::cerr << "error: " << error << "\n" << console::usageText();
@@ -22,6 +28,10 @@ int main(int argc, char** argv) {
     return console::runAnalyticsReport(options, std::cout, std::cerr);
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) return 0;
-  if (!options.headless) return desktop::run(options);
+  if (!options.headless) {
+    // The window reports this machine's memory unless --memory-mb stands in.
+    const bool memoryGiven = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string(a) == "--memory-mb"; });
+    return desktop::run(options, memoryGiven);
+  }
   return headless::run(options);
 }

@@ -1,6 +1,8 @@
 #include "content/Scenes.h"
 
 #include "content/AdsObject.h"
+#include "content/PrivacyPanel.h"
+#include "content/RenderQuality.h"
 #include "content/Templates.h"
 #include "content/UiBuilder.h"
 #include "shell/SceneNames.h"
@@ -38,7 +40,9 @@ void buildSplashScene(Engine& engine) {
   UiBuilder ui(engine);
   Object* canvas = ui.canvas("Canvas");
   buildLoadingPanel(engine, canvas, true);
+  buildPrivacyPanel(engine, canvas);
   buildAdsObject(engine);
+  buildRenderQuality(engine);
 }
 
 }  // namespace content

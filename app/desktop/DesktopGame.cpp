@@ -63,6 +63,7 @@ bool DesktopGame::init(std::string& error) {
     error = "the OpenGL shaders do not build on " + window_.renderer();
     return false;
   }
+  if (TextureLibrary::isSoftwareRenderer(window_.renderer())) scene_->textures().setAnisotropy(1);
   fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
   fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
   fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());
@@ -119,6 +120,43 @@ bool DesktopGame::init(std::string& error) {
     std::string out;
     for (const std::string& l : statsLines()) out += l + "\n";
     return out;
+  };
+  hooks.tap = [this](int x, int y) -> std::string {
+    // Window coordinates: the drawable may be larger than the window (HiDPI).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+    const int W = std::max(window_.width(), 1), H = std::max(window_.height(), 1);
+    if (x < 0 || y < 0 || x >= W || y >= H) return std::to_string(x) + " " + std::to_string(y) + " is outside the window";
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_.sdl());
+    e.motion.x = x * ww / W;
+    e.motion.y = y * wh / H;
+    handle(e);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event b{};
+      b.type = type;
+      b.button.windowID = e.motion.windowID;
+      b.button.button = SDL_BUTTON_LEFT;
+      b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      b.button.clicks = 1;
+      b.button.x = e.motion.x;
+      b.button.y = e.motion.y;
+      handle(b);
+    }
+    return {};
+  };
+  hooks.key = [this](const std::string& name, bool down) -> std::string {
+    const SDL_Scancode sc = SDL_GetScancodeFromName(name.c_str());
+    if (sc == SDL_SCANCODE_UNKNOWN) return "no key named '" + name + "'";
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window_.sdl());
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+    handle(e);
+    return {};
   };
   console::setWindowHooks(std::move(hooks));
 

@@ -4,7 +4,9 @@
 namespace desktop {
 
 // Runs the game in a window. Returns the process exit status: 0, 1 when
-// the window cannot open or a scripted command failed.
-int run(const console::Options& options);
+// the window cannot open or a scripted command failed. Without
+// `memoryGiven` the device reports this machine's memory, which picks the
+// render profile.
+int run(const console::Options& options, bool memoryGiven = false);
 
 }  // namespace desktop

@@ -172,6 +172,76 @@ void levelFace(const Pen& p, int n) {
   else p.square().circle(0.8f, 0.82f, 0.09f, rgba(1, 0.95f, 0.6f));
 }
 
+void promo(const Pen& p, int n) {
+  // An app icon of another game: a vehicle silhouette on its own colour.
+  const Pen q = p.square();
+  const Color bg = hsv(0.16f * n + 0.02f, 0.65f, 0.9f), dark = rgba(0.08f, 0.08f, 0.12f, 0.9f);
+  q.c.batch.gradient(q.m, q.o, q.s, mul(bg, q.tint), mul(hsv(0.16f * n + 0.02f, 0.8f, 0.55f), q.tint), Shape::RoundBox, 0.2f * q.unit());
+  q.round(0.06f, 0.56f, 0.88f, 0.36f, 0.14f, white(0.15f));
+  switch (n % 6) {
+    case 0:  // ramp car
+      q.tri({0.1f, 0.2f}, {0.55f, 0.2f}, {0.55f, 0.42f}, dark);
+      q.round(0.5f, 0.5f, 0.36f, 0.14f, 0.06f, dark);
+      q.circle(0.57f, 0.5f, 0.06f, dark);
+      q.circle(0.8f, 0.5f, 0.06f, dark);
+      break;
+    case 1:  // monster truck
+      q.round(0.2f, 0.46f, 0.6f, 0.2f, 0.05f, dark);
+      q.round(0.4f, 0.62f, 0.28f, 0.14f, 0.04f, dark);
+      q.circle(0.3f, 0.32f, 0.15f, dark);
+      q.circle(0.7f, 0.32f, 0.15f, dark);
+      break;
+    case 2:  // motorbike
+      q.ring(0.27f, 0.32f, 0.14f, 0.05f, dark);
+      q.ring(0.73f, 0.32f, 0.14f, 0.05f, dark);
+      q.line({0.27f, 0.32f}, {0.5f, 0.5f}, 0.06f, dark);
+      q.line({0.5f, 0.5f}, {0.73f, 0.32f}, 0.06f, dark);
+      q.line({0.4f, 0.52f}, {0.62f, 0.56f}, 0.08f, dark);
+      q.line({0.66f, 0.6f}, {0.73f, 0.32f}, 0.05f, dark);
+      break;
+    case 3:  // drifting car, smoke behind
+      q.circle(0.18f, 0.34f, 0.1f, white(0.5f));
+      q.circle(0.28f, 0.3f, 0.08f, white(0.4f));
+      q.round(0.3f, 0.34f, 0.56f, 0.16f, 0.06f, dark);
+      q.round(0.42f, 0.46f, 0.3f, 0.12f, 0.05f, dark);
+      q.circle(0.42f, 0.32f, 0.07f, dark);
+      q.circle(0.74f, 0.32f, 0.07f, dark);
+      break;
+    case 4:  // parked car with a parking sign
+      q.round(0.66f, 0.62f, 0.2f, 0.2f, 0.04f, rgba(0.15f, 0.35f, 0.9f));
+      q.text("P", 0.76f, 0.72f, 0.16f, white());
+      q.round(0.12f, 0.3f, 0.5f, 0.16f, 0.06f, dark);
+      q.round(0.22f, 0.44f, 0.28f, 0.12f, 0.05f, dark);
+      q.circle(0.24f, 0.28f, 0.07f, dark);
+      q.circle(0.5f, 0.28f, 0.07f, dark);
+      break;
+    default:  // formula car
+      q.round(0.12f, 0.34f, 0.76f, 0.08f, 0.04f, dark);
+      q.round(0.4f, 0.4f, 0.22f, 0.08f, 0.04f, dark);
+      q.box(0.78f, 0.34f, 0.06f, 0.2f, dark);
+      q.box(0.72f, 0.5f, 0.16f, 0.05f, dark);
+      q.circle(0.24f, 0.34f, 0.09f, dark);
+      q.circle(0.68f, 0.34f, 0.09f, dark);
+      break;
+  }
+}
+
+void carIcon(const Pen& p, int n) {
+  // Car number n of the catalogue, side on, in its own body colour.
+  const Pen q = p.square();
+  const Color body = hsv(0.1f * (n - 1), 0.75f, 0.92f);
+  q.c.batch.shape(q.m, q.at(0.04f, 0.16f), Vec2(0.92f, 0.14f) * q.s, black(0.3f * q.tint.a), Shape::SoftShadow, 0.05f * q.unit(), 4);
+  q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, body);
+  q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, body);
+  q.round(0.3f, 0.5f, 0.18f, 0.12f, 0.04f, rgba(0.7f, 0.85f, 1));
+  q.round(0.52f, 0.5f, 0.16f, 0.12f, 0.04f, rgba(0.7f, 0.85f, 1));
+  for (float x : {0.26f, 0.74f}) {
+    q.circle(x, 0.3f, 0.1f, rgba(0.1f, 0.1f, 0.12f));
+    q.circle(x, 0.3f, 0.045f, rgba(0.75f, 0.75f, 0.8f));
+  }
+  q.text(std::to_string(n), 0.5f, 0.4f, 0.12f, white(0.9f));
+}
+
 std::map<std::string, Painter, std::less<>> buildTable() {
   std::map<std::string, Painter, std::less<>> t;
   const Color gold = rgba(1, 0.8f, 0.15f), darkGold = rgba(0.8f, 0.55f, 0.05f);
@@ -543,6 +613,124 @@ std::map<std::string, Painter, std::less<>> buildTable() {
   icon("mode_race", [](const Pen& q) {
     q.text("VS", 0.5f, 0.5f, 0.5f, white());
   });
+  // The menu's own pictures and the run's HUD icons.
+  t["logo"] = [=](const Pen& p) {
+    // A ramp and a car leaping off it, behind the name in slanted capitals.
+    const Pen w{p.c, p.m, p.o, p.s, white(p.tint.a)};
+    w.tri({0.06f, 0.08f}, {0.42f, 0.08f}, {0.42f, 0.3f}, rgba(0.25f, 0.3f, 0.42f));
+    w.box(0.06f, 0.04f, 0.36f, 0.05f, rgba(0.35f, 0.4f, 0.55f));
+    const Vec2 c = p.at(0.74f, 0.24f);
+    const Affine2 tilt = p.m * Affine2::translate(c.x, c.y) * Affine2::rotation(0.25f) * Affine2::translate(-c.x, -c.y);
+    const Pen car{p.c, tilt, p.at(0.62f, 0.06f), Vec2(0.24f, 0.36f) * p.s, white(p.tint.a)};
+    carShape(car.square(), rgba(0.95f, 0.25f, 0.15f));
+    for (int i = 0; i < 3; ++i) w.line({0.45f + i * 0.03f, 0.2f + i * 0.05f}, {0.58f + i * 0.03f, 0.24f + i * 0.05f}, 0.012f, white(0.6f));
+    const Vec2 mid = p.at(0.5f, 0.62f);
+    const Affine2 slant = p.m * Affine2::translate(mid.x, mid.y) * Affine2{1, 0, 0.22f, 1, 0, 0} * Affine2::translate(-mid.x, -mid.y);
+    const Pen t2{p.c, slant, p.o, p.s, white(p.tint.a)};
+    const float d = 0.012f;
+    for (int k = 0; k < 8; ++k) {
+      const float a = k * 0.785f;
+      t2.text("SKY STUNT", 0.5f + std::cos(a) * d * p.s.y / p.s.x, 0.62f + std::sin(a) * d, 0.42f, rgba(0.08f, 0.06f, 0.12f));
+    }
+    t2.text("SKY STUNT", 0.5f, 0.62f, 0.42f, gold);
+    t2.text("SKY STUNT", 0.5f, 0.635f, 0.42f, rgba(1, 0.92f, 0.45f, 0.45f));
+  };
+  icon("more_games", [](const Pen& q) {
+    const Color cols[] = {rgba(0.95f, 0.35f, 0.3f), rgba(0.3f, 0.7f, 0.95f), rgba(0.35f, 0.85f, 0.4f), rgba(1, 0.8f, 0.2f)};
+    for (int i = 0; i < 4; ++i) q.round(0.08f + (i % 2) * 0.46f, 0.08f + (i / 2) * 0.46f, 0.38f, 0.38f, 0.1f, cols[i]);
+  });
+  icon("mode_single", [=](const Pen& q) {
+    // A helmeted driver beside a car.
+    q.circle(0.24f, 0.66f, 0.16f, rgba(0.95f, 0.3f, 0.2f));
+    q.round(0.14f, 0.6f, 0.2f, 0.08f, 0.03f, rgba(0.2f, 0.25f, 0.35f));
+    q.round(0.1f, 0.1f, 0.28f, 0.38f, 0.12f, rgba(0.95f, 0.95f, 1));
+    const Pen car{q.c, q.m, q.at(0.36f, 0.0f), Vec2(0.64f, 0.64f) * q.s, q.tint};
+    carShape(car, rgba(0.2f, 0.55f, 0.95f));
+  });
+  icon("mode_multi", [=](const Pen& q) {
+    const Pen a{q.c, q.m, q.at(0.0f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint};
+    const Pen b{q.c, q.m, q.at(0.54f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint};
+    carShape(a, rgba(0.95f, 0.25f, 0.2f));
+    carShape(b, rgba(0.2f, 0.55f, 0.95f));
+    q.tri({0.52f, 0.92f}, {0.4f, 0.62f}, {0.52f, 0.64f}, gold);
+    q.tri({0.48f, 0.42f}, {0.6f, 0.72f}, {0.48f, 0.7f}, gold);
+  });
+  icon("vs", [](const Pen& q) {
+    for (int i = 0; i < 12; ++i) {
+      const float a = i * 0.5236f;
+      q.tri({0.5f + std::cos(a - 0.18f) * 0.3f, 0.5f + std::sin(a - 0.18f) * 0.3f},
+            {0.5f + std::cos(a + 0.18f) * 0.3f, 0.5f + std::sin(a + 0.18f) * 0.3f},
+            {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f}, rgba(1, 0.45f, 0.1f));
+    }
+    q.circle(0.5f, 0.5f, 0.34f, rgba(0.9f, 0.15f, 0.1f));
+    q.text("VS", 0.5f, 0.49f, 0.36f, rgba(0.15f, 0.02f, 0.02f));
+    q.text("VS", 0.49f, 0.5f, 0.36f, white());
+  });
+  icon("search", [](const Pen& q) {
+    q.circle(0.5f, 0.5f, 0.46f, rgba(0.05f, 0.25f, 0.15f, 0.8f));
+    q.ring(0.5f, 0.5f, 0.46f, 0.04f, rgba(0.3f, 1, 0.55f));
+    q.ring(0.5f, 0.5f, 0.3f, 0.025f, rgba(0.3f, 1, 0.55f, 0.5f));
+    q.ring(0.5f, 0.5f, 0.14f, 0.025f, rgba(0.3f, 1, 0.55f, 0.4f));
+    for (int i = 0; i < 10; ++i) {
+      const float a = 0.9f + i * 0.06f;
+      q.tri({0.5f, 0.5f}, {0.5f + std::cos(a) * 0.44f, 0.5f + std::sin(a) * 0.44f},
+            {0.5f + std::cos(a + 0.065f) * 0.44f, 0.5f + std::sin(a + 0.065f) * 0.44f}, rgba(0.3f, 1, 0.55f, 0.06f + 0.05f * i));
+    }
+    q.line({0.5f, 0.5f}, {0.5f + std::cos(1.5f) * 0.44f, 0.5f + std::sin(1.5f) * 0.44f}, 0.025f, rgba(0.6f, 1, 0.75f));
+  });
+  // Level tiles fill their box; the number is the grid's own label.
+  auto tile = [](const Pen& p, Color top, Color bottom) {
+    p.c.batch.shape(p.m, p.o + Vec2(0, -0.04f * p.unit()), p.s, black(0.3f * p.tint.a), Shape::SoftShadow, 0.16f * p.unit(), 6);
+    p.c.batch.gradient(p.m, p.o, p.s, mul(top, p.tint), mul(bottom, p.tint), Shape::RoundBox, 0.16f * p.unit());
+    p.round(0.06f, 0.55f, 0.88f, 0.38f, 0.12f, white(0.18f));
+    p.frame(0, 0, 1, 1, 0.16f, 0.03f, white(0.35f));
+  };
+  t["level_open"] = [=](const Pen& p) { tile(p, rgba(0.35f, 0.75f, 1), rgba(0.1f, 0.4f, 0.85f)); };
+  t["level_video"] = [=](const Pen& p) {
+    tile(p, rgba(0.22f, 0.26f, 0.36f), rgba(0.1f, 0.12f, 0.2f));
+    const Pen q = p.square();
+    q.ring(0.5f, 0.6f, 0.16f, 0.06f, rgba(0.75f, 0.78f, 0.85f));
+    q.round(0.3f, 0.24f, 0.4f, 0.32f, 0.06f, rgba(0.85f, 0.87f, 0.92f));
+    q.circle(0.5f, 0.42f, 0.05f, rgba(0.2f, 0.22f, 0.3f));
+    q.circle(0.8f, 0.2f, 0.15f, rgba(0.95f, 0.25f, 0.25f));
+    q.arrow(0.76f, 0.14f, 0.1f, 0.12f, white());
+  };
+  t["level_highlight"] = [=](const Pen& p) {
+    p.c.batch.shape(p.m, p.o - p.s * 0.06f, p.s * 1.12f, mul(rgba(1, 0.8f, 0.2f, 0.5f), p.tint), Shape::Glow);
+    p.frame(-0.02f, -0.02f, 1.04f, 1.04f, 0.17f, 0.06f, gold);
+  };
+  t["clock"] = t["timer"];
+  icon("handbrake", [](const Pen& q) {
+    q.circle(0.5f, 0.5f, 0.46f, rgba(0.95f, 0.6f, 0.1f));
+    q.ring(0.5f, 0.5f, 0.34f, 0.06f, white());
+    q.text("P", 0.5f, 0.5f, 0.38f, white());
+  });
+  icon("respawn", [](const Pen& q) {
+    // A circular arrow: back to the last checkpoint.
+    for (int i = 0; i < 14; ++i) {
+      const float a0 = 0.6f + i * 0.36f, a1 = a0 + 0.4f;
+      q.line({0.5f + std::cos(a0) * 0.32f, 0.5f + std::sin(a0) * 0.32f}, {0.5f + std::cos(a1) * 0.32f, 0.5f + std::sin(a1) * 0.32f},
+             0.1f, white());
+    }
+    q.tri({0.68f, 0.6f}, {0.96f, 0.62f}, {0.82f, 0.86f}, white());
+    q.circle(0.5f, 0.5f, 0.09f, white());
+  });
+  t["revive"] = [=](const Pen& p) {
+    const Pen q = p.square();
+    q.c.batch.shape(q.m, q.at(0.0f, 0.0f), q.s, mul(rgba(0.3f, 0.9f, 0.5f, 0.35f), q.tint), Shape::Glow);
+    carShape(q, rgba(0.9f, 0.2f, 0.15f));
+    q.circle(0.8f, 0.74f, 0.15f, rgba(0.2f, 0.75f, 0.35f));
+    q.round(0.77f, 0.65f, 0.06f, 0.18f, 0.02f, white());
+    q.round(0.71f, 0.71f, 0.18f, 0.06f, 0.02f, white());
+  };
+  icon("tilt_phone", [](const Pen& q) {
+    const Vec2 c = q.at(0.5f, 0.5f);
+    const Affine2 r = q.m * Affine2::translate(c.x, c.y) * Affine2::rotation(-0.3f) * Affine2::translate(-c.x, -c.y);
+    q.c.batch.shape(r, q.at(0.32f, 0.12f), Vec2(0.36f, 0.76f) * q.s, mul(white(), q.tint), Shape::RoundBox, 0.06f * q.unit());
+    q.c.batch.shape(r, q.at(0.36f, 0.2f), Vec2(0.28f, 0.58f) * q.s, mul(black(0.6f), q.tint), Shape::RoundBox, 0.02f * q.unit());
+    q.arrow(0.02f, 0.4f, 0.16f, 0.2f, white(), true);
+    q.arrow(0.82f, 0.4f, 0.16f, 0.2f, white());
+  });
   t["steering_wheel"] = t["wheel"];
   return t;
 }
@@ -568,13 +756,14 @@ bool Pictures::known(const std::string& name) {
   if (name.empty() || table().count(name)) return true;
   std::string stem;
   int n = 0;
-  return splitNumber(name, stem, n) && (stem == "avatar" || stem == "flag" || stem == "carstats" || stem == "level");
+  return splitNumber(name, stem, n) &&
+         (stem == "avatar" || stem == "flag" || stem == "carstats" || stem == "level" || stem == "promo" || stem == "car_");
 }
 
 std::vector<std::string> Pictures::names() {
   std::vector<std::string> out;
   for (auto& [k, v] : table()) out.push_back(k);
-  for (const char* f : {"avatar<N>", "flag<N>", "carstats<N>", "level<N>"}) out.emplace_back(f);
+  for (const char* f : {"avatar<N>", "flag<N>", "carstats<N>", "level<N>", "promo<N>", "car_<N>"}) out.emplace_back(f);
   return out;
 }
 
@@ -609,6 +798,8 @@ void Pictures::draw(PictureContext& ctx, const std::string& name, const Affine2&
     if (stem == "flag") return flag(pen, n);
     if (stem == "carstats") return carStats(pen, n);
     if (stem == "level") return levelFace(pen, n);
+    if (stem == "promo") return promo(pen, n);
+    if (stem == "car_") return carIcon(pen, n);
   }
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(name).second) sky::logWarning("ui: no picture named '" + name + "'; drawing a plain rectangle");

@@ -1,9 +1,10 @@
 #pragma once
 // The UI's pictures, drawn procedurally by name: backgrounds, the rounded
 // panel and button shape, icons, avatars ("avatar0".."avatar9"), flags
-// ("flag0".."flag9"), car stats ("carstats0".."carstats9") and level faces
-// ("level0".."level99"). The table of supported names is names(); any other
-// name draws a plain rectangle in the image's colour.
+// ("flag0".."flag9"), car stats ("carstats0".."carstats9"), level faces
+// ("level0".."level99"), the catalogue's cars ("car_1".."car_10") and other
+// games' icons ("promo0".."promo5"). The table of supported names is
+// names(); any other name draws a plain rectangle in the image's colour.
 #include <string>
 #include <vector>
 

@@ -18,6 +18,19 @@ void TextureLibrary::clear() {
   textures_.clear();
 }
 
+void TextureLibrary::setAnisotropy(float maxAnisotropy) {
+  maxAnisotropy = std::clamp(maxAnisotropy, 1.0f, 16.0f);
+  if (maxAnisotropy == anisotropy_) return;
+  clear();
+  anisotropy_ = maxAnisotropy;
+}
+
+bool TextureLibrary::isSoftwareRenderer(const std::string& glRenderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
+    if (glRenderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
 void TextureLibrary::setLimit(int limit) {
   limit = std::clamp(limit, 0, 3);
   if (limit == limit_) return;
@@ -66,7 +79,7 @@ GLuint TextureLibrary::make(const std::string& name) {
   // filtering keeps them from shimmering where the driver offers it.
   static const bool aniso = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                             epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
-  if (aniso) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+  if (aniso && anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
   const GLint wrap = tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

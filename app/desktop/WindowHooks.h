@@ -25,6 +25,13 @@ struct WindowHooks {
   std::function<std::string()> describe;
   // The F3 overlay's figures, one per line.
   std::function<std::string()> stats;
+  // A left-button press and release at a window pixel, delivered as the
+  // window system's own events (ads, widgets and touch controls see a
+  // player's tap). Returns an error or "".
+  std::function<std::string(int x, int y)> tap;
+  // A key going down or up, by SDL's key name ("Up", "A", "Space",
+  // "Left Shift", "F3"), delivered as a window event. Returns an error or "".
+  std::function<std::string(const std::string& key, bool down)> key;
 };
 
 void setWindowHooks(WindowHooks hooks);
