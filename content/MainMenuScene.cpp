@@ -10,6 +10,7 @@
 #include "Scripts/camera_transitions.h"
 #include "ads/popups/menuad_manager.h"
 #include "content/Scenes.h"
+#include "content/menu/GarageScreens.h"
 #include "content/menu/MenuPictures.h"
 #include "content/menu/MenuScene.h"
 #include "platform/anim/Timeline.h"
@@ -37,7 +38,8 @@ void buildMainMenuScene(Engine& engine) {
   zoom->camera = s.world.menuCamera->getComponent<Camera>();
 
   // Canvases, bottom to top: the tour's blank screen covers only the 3D
-  // view; then the screens, the ad overlay and toast, the loading screens.
+  // view; then the screens; the dialogs that open over any screen (coins,
+  // messages), the ad overlay and toast; the loading screens.
   s.tourCanvas = s.ui.canvas("TourCanvas", -1);
   s.canvas = s.ui.canvas("Canvas", 0);
   s.overlayCanvas = s.ui.canvas("OverlayCanvas", 10);
@@ -59,6 +61,7 @@ void buildMainMenuScene(Engine& engine) {
   buildMainScreens(s);
   buildPlayScreens(s);
   buildProfileScreens(s);
+  buildGarageScreens(s);
   s.menu->loading = buildLoadingPanel(engine, s.loadingCanvas, false);
 }
 

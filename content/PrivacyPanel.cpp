@@ -17,10 +17,12 @@ namespace pic = menuPictures;
 
 namespace {
 
+// Short lines: the window is sized for five of them without wrapping.
 const char* const kNotice =
     "Sky Stunt keeps your progress and settings on this device.\n"
-    "We show ads and collect anonymous game statistics to keep the game free;\n"
-    "our ad partner may use your device's advertising identifier.\n"
+    "We show ads and collect anonymous game statistics\n"
+    "to keep the game free. Our ad partner may use\n"
+    "your device's advertising identifier.\n"
     "Please read and accept our privacy policy to continue.";
 
 }  // namespace
@@ -32,13 +34,13 @@ Object* buildPrivacyPanel(Engine& engine, Object* canvas) {
   auto* script = root->addComponent<privacy_script>();
 
   Object* panel = ui.panel(root, "PrivacyPanel", stretch(), pic::menuBackground, palette::white);
-  ui.image(panel, "Logo", at(0.5f, 0.86f, 700, 240), pic::logo);
-  Object* w = ui.window(panel, "Window", 1400, 640, "YOUR PRIVACY");
-  ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 50}, {-140, -330}}, kNotice, 38, palette::soft);
+  ui.image(panel, "Logo", at(0.5f, 0.89f, 620, 200), pic::logo);
+  Object* w = ui.window(panel, "Window", 1400, 800, "YOUR PRIVACY");
+  ui.label(w, "Text", Rect{{0, 1}, {1, 1}, {0, -290}, {-140, 280}}, kNotice, 38, palette::soft);
   // The policy page opens in the browser; the same address as the menu's.
   auto* link = root->addComponent<OpenLink>();
   link->url = std::string(menuSettings::privacyPolicyUrl);
-  ui.button(w, "ReadPolicy", Rect{{0.5f, 0}, {0.5f, 0}, {0, 250}, {560, 90}}, "READ THE POLICY", link, "open", {},
+  ui.button(w, "ReadPolicy", Rect{{0.5f, 0}, {0.5f, 0}, {0, 240}, {560, 90}}, "READ THE POLICY", link, "open", {},
             palette::blue, pic::info);
   ui.button(w, "Decline", Rect{{0.5f, 0}, {0.5f, 0}, {-260, 100}, {440, 130}}, "NO THANKS", script, "cancel_privacy",
             {}, palette::red);

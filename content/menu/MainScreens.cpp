@@ -39,9 +39,9 @@ void buildMainPanel(MenuScene& s) {
   ui.image(c, "Ring", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {124, 124}}, pic::ring, palette::gold);
   m->Avatar = ui.image(c, "Avatar", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {108, 108}}, pic::avatar(0));
   m->Flag = ui.image(c, "Flag", Rect{{0, 0.5f}, {0, 0.5f}, {190, 22}, {78, 52}}, pic::flag(0));
-  m->NamePlayer = ui.label(c, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {370, 22}, {320, 60}}, "", 44, palette::white,
+  m->NamePlayer = ui.label(c, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {405, 22}, {270, 60}}, "", 42, palette::white,
                            TextAlign::Left);
-  ui.label(c, "Edit", Rect{{0, 0.5f}, {0, 0.5f}, {330, -34}, {240, 44}}, "EDIT PROFILE", 30, palette::gold,
+  ui.label(c, "Edit", Rect{{0, 0.5f}, {0, 0.5f}, {390, -34}, {240, 44}}, "EDIT PROFILE", 30, palette::gold,
            TextAlign::Left);
 
   // Coins chip and settings, top right.
@@ -97,19 +97,19 @@ void buildSettings(MenuScene& s) {
   MenuManager* m = s.menu;
   Object* screen = ui.dimmed(s.canvas, "Settings");
   m->settings = screen;
-  Object* w = ui.window(screen, "Window", 1240, 840, "SETTINGS");
+  Object* w = ui.window(screen, "Window", besideRectBannerWidth, 840, "SETTINGS", besideRectBanner);
   ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "setting_cross", {},
                 palette::red);
 
-  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {260, -210}, {400, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
-  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {720, -210}, {360, 120}}, "ON", m, "sound_on", {},
+  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -210}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
+  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "ON", m, "sound_on", {},
                               palette::green, pic::soundOn)
                         ->object();
-  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {720, -210}, {360, 120}}, "OFF", m, "sound_off",
+  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "OFF", m, "sound_off",
                                {}, palette::red, pic::soundOff)
                          ->object();
 
-  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {260, -350}, {400, 80}}, "CONTROLS", 50, palette::soft,
+  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -330}, {360, 80}}, "CONTROLS", 50, palette::soft,
            TextAlign::Left);
   struct Scheme {
     const char* name;
@@ -121,7 +121,7 @@ void buildSettings(MenuScene& s) {
                             {"Steering", pic::controlsWheel, "STEERING", &MenuManager::steering_select},
                             {"Tilt", pic::controlsTilt, "TILT", &MenuManager::tilt_select}};
   for (int i = 0; i < 3; ++i) {
-    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-370.0f + 370 * i, -90}, {320, 300}},
+    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -120}, {280, 250}},
                         schemes[i].icon, schemes[i].caption, m, "Set_controls", OpArg(i), palette::tile);
     Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-30, -30}, {84, 84}}, pic::check,
                              palette::green)
@@ -129,9 +129,9 @@ void buildSettings(MenuScene& s) {
     mark->setActive(i == 0);
     m->*schemes[i].mark = mark;
   }
-  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-280, 90}, {480, 110}}, "PRIVACY POLICY", m,
+  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 90}, {420, 110}}, "PRIVACY", m,
             "all_linksClick", OpArg(std::string(menuSettings::privacyPolicyUrl)), palette::blue, pic::privacy);
-  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {280, 90}, {480, 110}}, "RATE US", m, "all_linksClick",
+  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {225, 90}, {420, 110}}, "RATE US", m, "all_linksClick",
             OpArg(std::string(menuSettings::rateUrl)), palette::gold, pic::rate);
 }
 
@@ -140,9 +140,9 @@ void buildExit(MenuScene& s) {
   MenuManager* m = s.menu;
   Object* screen = ui.dimmed(s.canvas, "ExitPanel");
   m->exit_panel = screen;
-  Object* w = ui.window(screen, "Window", 1160, 820, "EXIT GAME");
-  ui.label(w, "Question", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {1000, 70}}, "Leave Sky Stunt? Try one of our games!",
-           44, palette::white);
+  Object* w = ui.window(screen, "Window", besideRectBannerWidth, 820, "EXIT GAME", besideRectBanner);
+  ui.label(w, "Question", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {900, 70}}, "Leave Sky Stunt? Try one of our games!",
+           40, palette::white);
   Object* promos = ui.base().node(w, "Promotions", at(0.5f, 0.5f, 560, 380, 0, 0));
   for (std::size_t i = 0; i < menuSettings::promotedGames.size(); ++i) {
     const auto& g = menuSettings::promotedGames[i];
@@ -151,8 +151,8 @@ void buildExit(MenuScene& s) {
     b->object().setActive(i == 0);
     m->purmotion_btnsexit.push_back(&b->object());
   }
-  ui.button(w, "Yes", Rect{{0.5f, 0}, {0.5f, 0}, {-250, 100}, {400, 130}}, "YES", m, "yes", {}, palette::red);
-  ui.button(w, "No", Rect{{0.5f, 0}, {0.5f, 0}, {250, 100}, {400, 130}}, "NO", m, "no", {}, palette::green);
+  ui.button(w, "Yes", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 100}, {380, 130}}, "YES", m, "yes", {}, palette::red);
+  ui.button(w, "No", Rect{{0.5f, 0}, {0.5f, 0}, {225, 100}, {380, 130}}, "NO", m, "no", {}, palette::green);
 }
 
 void buildPrivacy(MenuScene& s) {
@@ -199,7 +199,8 @@ void buildAchievements(MenuScene& s) {
 void buildCashPanel(MenuScene& s) {
   MenuUi& ui = s.ui;
   MenuManager* m = s.menu;
-  Object* screen = ui.dimmed(s.canvas, "CashPanel");
+  // Over whatever screen is open, the garage's too.
+  Object* screen = ui.dimmed(s.overlayCanvas, "CashPanel");
   m->cash_panel = screen;
   Object* w = ui.window(screen, "Window", 1160, 800, "GET COINS");
   Object* tab = ui.base().node(w, "CoinsTab", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {420, 90}});
@@ -210,7 +211,7 @@ void buildCashPanel(MenuScene& s) {
   Object* offer = ui.panel(w, "VideoOffer", at(0.5f, 0.45f, 900, 330), pic::rounded, palette::tile);
   ui.image(offer, "Coins", Rect{{0, 0.5f}, {0, 0.5f}, {150, 0}, {200, 200}}, pic::gift);
   ui.label(offer, "Amount", Rect{{0, 0.5f}, {0, 0.5f}, {520, 70}, {520, 90}}, "+100 COINS", 64, palette::gold);
-  ui.button(offer, "Watch", Rect{{0, 0.5f}, {0, 0.5f}, {520, -70}, {460, 120}}, "WATCH VIDEO", m, "watch_video", {},
+  ui.button(offer, "Watch", Rect{{0, 0.5f}, {0, 0.5f}, {560, -70}, {540, 120}}, "WATCH VIDEO", m, "watch_video", {},
             palette::green, pic::video);
 
   m->video_not_available = ui.panel(w, "VideoNotAvailable", Rect{{0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 100}},
@@ -226,35 +227,37 @@ void buildCashPanel(MenuScene& s) {
 }
 
 Object* message(MenuScene& s, const std::string& name, const std::string& title, const std::string& text,
-                const std::string& button, Component* target, const std::string& op) {
+                const std::string& button, Component* target, const std::string& op, float dx) {
   MenuUi& ui = s.ui;
-  Object* screen = ui.dimmed(s.canvas, name);
-  Object* w = ui.window(screen, "Window", 1000, 560, title);
+  // Over every screen (the garage's and the mode choice's are built later).
+  Object* screen = ui.dimmed(s.overlayCanvas, name);
+  Object* w = ui.window(screen, "Window", 960, 560, title, dx);
   ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 40}, {-120, -300}}, text, 42, palette::soft);
   ui.button(w, "Ok", Rect{{0.5f, 0}, {0.5f, 0}, {0, 100}, {440, 120}}, button, target, op, {}, palette::green);
   return screen;
 }
 
+// The two locked-mode messages come with the rectangle banner.
 void buildMessages(MenuScene& s) {
   MenuManager* m = s.menu;
   m->notEnoughCash = message(s, "NotEnoughCash", "NOT ENOUGH COINS",
-                             "Win levels or watch a video\nto earn more coins.", "GET COINS", m, "open_cash_panel");
+                             "Win levels or watch a video\nto earn more coins.", "GET COINS", m, "open_cash_panel", 0);
   m->multiplayerclickmsg = message(s, "MultiplayerLocked", "LOCKED",
-                                   "Finish classic level 20 or challenging\nlevel 5 to race a rival.", "OK", m,
-                                   "hideMultipLayerMsg");
+                                   "Finish classic level 20\nor challenging level 5\nto race a rival.", "OK", m,
+                                   "hideMultipLayerMsg", besideRectBanner);
   m->challengingclickmsg = message(s, "ChallengingLocked", "LOCKED",
                                    "Finish classic level 10 to unlock\nthe challenging mode.", "OK", m,
-                                   "hidechallengingMsg");
+                                   "hidechallengingMsg", besideRectBanner);
 }
 
 void buildOverlayAndToast(MenuScene& s) {
   MenuUi& ui = s.ui;
   // The ad loading overlay: a short bar while an ad may show.
   Object* overlay = ui.dimmed(s.overlayCanvas, "LoadingForAds");
-  Object* card = ui.panel(overlay, "Card", at(0.5f, 0.5f, 900, 300), pic::panel);
+  Object* card = ui.panel(overlay, "Card", at(0.5f, 0.5f, 860, 300, besideRectBanner), pic::panel);
   ui.label(card, "Text", Rect{{0, 1}, {1, 1}, {0, -100}, {0, 90}}, "LOADING...", 60, palette::white);
-  ui.image(card, "BarBack", at(0.5f, 0.32f, 760, 48), pic::bar, palette::ink);
-  Image* bar = ui.image(card, "Bar", at(0.5f, 0.32f, 740, 34), pic::bar, palette::green);
+  ui.image(card, "BarBack", at(0.5f, 0.32f, 740, 48), pic::bar, palette::ink);
+  Image* bar = ui.image(card, "Bar", at(0.5f, 0.32f, 720, 34), pic::bar, palette::green);
   bar->fillMethod = FillMethod::Horizontal;
   bar->fillAmount = 0;
   overlay->addComponent<Loading_for_ads>()->loadbar = bar;

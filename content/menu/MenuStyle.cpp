@@ -18,8 +18,9 @@ Object* MenuUi::dimmed(Object* parent, const std::string& name, bool active) {
   return o;
 }
 
-Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title) {
-  Object* card = ui_.panel(parent, name, at(0.5f, 0.5f, w, h), palette::card, std::string(menuPictures::panel));
+Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title,
+                       float dx) {
+  Object* card = ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel));
   ui_.panel(card, "TitleBand", Rect{{0, 1}, {1, 1}, {0, -60}, {-40, 100}}, palette::blue,
             std::string(menuPictures::rounded));
   label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -60}, {-80, 100}}, title, 56, palette::white);
@@ -79,8 +80,16 @@ Button* MenuUi::tile(Object* parent, const std::string& name, const Rect& r, std
   bg->color = color;
   auto* b = o->addComponent<Button>();
   if (target) b->addAction(target, op, std::move(arg));
-  const float side = std::min(r.size.x * 0.7f, r.size.y * 0.62f);
-  image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 30}, {side, side}}, picture);
+  // A tile that fills its parent (a zero size with spread anchors) has no
+  // size of its own to measure the picture by: the picture then takes the
+  // upper part of the tile (icons keep their aspect when they are drawn).
+  const bool stretched = r.anchorMin.x != r.anchorMax.x || r.anchorMin.y != r.anchorMax.y;
+  if (stretched) {
+    image(o, "Picture", Rect{{0.12f, 0.3f}, {0.88f, 0.93f}, {0, 0}, {0, 0}}, picture);
+  } else {
+    const float side = std::min(r.size.x * 0.7f, r.size.y * 0.62f);
+    image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 30}, {side, side}}, picture);
+  }
   label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 70}, {-20, 90}}, caption, 52, palette::white);
   return b;
 }

@@ -28,6 +28,14 @@ inline constexpr sky::Color soft{0.78f, 0.85f, 1, 1};
 inline constexpr sky::Color clear{1, 1, 1, 0};
 }  // namespace palette
 
+// Dialogs that come up with the rectangle banner (settings, exit, the
+// locked-mode messages, the ad loading overlay) sit right of it: the banner
+// takes the bottom-left corner, about 900 x 750 canvas units. Their centre is
+// this far right of the canvas centre, and they are at most
+// `besideRectBannerWidth` wide.
+inline constexpr float besideRectBanner = 430;
+inline constexpr float besideRectBannerWidth = 980;
+
 class MenuUi {
  public:
   explicit MenuUi(sky::Engine& engine) : engine_(engine), ui_(engine) {}
@@ -40,7 +48,9 @@ class MenuUi {
   sky::Object* screen(sky::Object* parent, const std::string& name, bool active = false);
   // A full-screen darkening layer, then a centred window card with a title.
   sky::Object* dimmed(sky::Object* parent, const std::string& name, bool active = false);
-  sky::Object* window(sky::Object* parent, const std::string& name, float w, float h, const std::string& title);
+  // `dx` moves the card right of the centre (see besideRectBanner).
+  sky::Object* window(sky::Object* parent, const std::string& name, float w, float h, const std::string& title,
+                      float dx = 0);
   // The top bar of a screen: its title and a back control wired to `op`.
   sky::Button* titleBar(sky::Object* screen, const std::string& title, sky::Component* target,
                         const std::string& op);

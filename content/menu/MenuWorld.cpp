@@ -61,7 +61,7 @@ Object* cameraAt(Engine& e, Object* parent, const char* name, Vec3 from, Vec3 at
 
 void buildBackdrop(Engine& e) {
   Object* world = e.createObject("MenuBackdrop");
-  auto sea = textured("Menu Sea", {0.1f, 0.42f, 0.62f, 0.92f}, textures::Sea, {200, 200}, ShaderKind::Water);
+  auto sea = textured("Menu Sea", {0.1f, 0.42f, 0.62f, 0.92f}, textures::Sea, {0.05f, 0.05f}, ShaderKind::Water);  // a tile every 20 m
   drawn(e, world, "Sea", Mesh::plane(6000, 6000, 4), sea, {0, -40, 0});
   auto grass = textured("Menu Grass", {1, 1, 1, 1}, textures::Grass, {12, 12});
   auto rock = textured("Menu Rock", {1, 1, 1, 1}, textures::Rock, {6, 6});

@@ -51,7 +51,7 @@ void buildModeSelection(MenuScene& s) {
   back->addAction(s.pacing, "BacktoMenu");
 
   Object* single = ui.base().node(screen, "SinglePlayer", at(0.5f, 0.48f, 620, 640, -360, 0));
-  m->glowsingleplayer = &ui.image(single, "Glow", Rect{{0, 0}, {1, 1}, {0, 0}, {80, 80}}, pic::glow, palette::gold)
+  m->glowsingleplayer = &ui.image(single, "Glow", Rect{{0, 0}, {1, 1}, {0, 0}, {48, 48}}, pic::levelHighlight, palette::gold)
                              ->object();
   ui.tile(single, "Card", stretch(), pic::modeSingle, "SINGLE PLAYER", m, "single_player_mode_selection", {},
           palette::blue);
@@ -101,13 +101,13 @@ void buildSinglePlayerModes(MenuScene& s) {
   std::vector<Button*> cards;
   for (int i = 0; i < 3; ++i) {
     Object* slot = ui.base().node(screen, modes[i].name, at(0.5f, 0.55f, 500, 560, -560.0f + 560 * i, 0));
-    Object* ring = &ui.image(slot, "Selected", Rect{{0, 0}, {1, 1}, {0, 0}, {40, 40}}, pic::glow, palette::gold)
+    Object* ring = &ui.image(slot, "Selected", Rect{{0, 0}, {1, 1}, {0, 0}, {48, 48}}, pic::levelHighlight, palette::gold)
                         ->object();
     ring->setActive(false);
     rings.push_back(ring);
     cards.push_back(ui.tile(slot, "Card", stretch(), modes[i].picture, modes[i].caption, m,
                             "single_player_all_modes_btns", OpArg(i + 1), modes[i].color));
-    Button* go = ui.button(selects, std::string("Select") + modes[i].name, stretch(), "SELECT", m,
+    Button* go = ui.button(selects, std::string("Select") + modes[i].name, at(0.5f, 0.5f, 520, 140), "SELECT", m,
                            "showLoadingSinglePlayer_selectbtn", OpArg(i + 1), palette::orange, pic::play);
     go->object().setActive(false);
     goButtons.push_back(&go->object());
@@ -127,10 +127,11 @@ void buildSinglePlayerModes(MenuScene& s) {
   cards[1]->interactable = false;
   cards[2]->interactable = false;
 
-  // Quick play: the classic and challenging levels the current-level keys hold.
-  ui.button(&cards[1]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, 10}, {300, 96}}, "QUICK PLAY", m,
+  // Quick play, just under its card: the classic and challenging levels the
+  // current-level keys hold.
+  ui.button(&cards[1]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, -62}, {340, 96}}, "QUICK PLAY", m,
             "classic_mode_select", {}, palette::orange);
-  ui.button(&cards[2]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, 10}, {300, 96}}, "QUICK PLAY", m,
+  ui.button(&cards[2]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, -62}, {340, 96}}, "QUICK PLAY", m,
             "challange_mode_select", {}, palette::orange);
 
   // The blocker over the challenging card (lifted at every menu start).
@@ -151,18 +152,18 @@ void buildModeIntro(MenuScene& s) {
   ui.image(m->classic_txt.get(), "Icon", Rect{{0, 0.5f}, {0, 0.5f}, {230, 0}, {300, 300}}, pic::modeClassic);
   ui.label(m->classic_txt.get(), "Title", Rect{{0, 1}, {1, 1}, {200, -110}, {-500, 90}}, "CLASSIC", 72, palette::gold);
   ui.label(m->classic_txt.get(), "Text", Rect{{0, 0}, {1, 1}, {200, -40}, {-500, -260}},
-           "100 stunt tracks in the sky.\nReach the finish line to open the next level\nand win up to 399 coins.", 40,
+           "100 stunt tracks in the sky.\nReach the finish line\nto open the next level\nand win up to 399 coins.", 40,
            palette::soft);
   m->challenge_txt = ui.base().node(card, "ChallengeText", stretch());
   ui.image(m->challenge_txt.get(), "Icon", Rect{{0, 0.5f}, {0, 0.5f}, {230, 0}, {300, 300}}, pic::modeTimer);
   ui.label(m->challenge_txt.get(), "Title", Rect{{0, 1}, {1, 1}, {200, -110}, {-500, 90}}, "CHALLENGING", 72,
            palette::gold);
   ui.label(m->challenge_txt.get(), "Text", Rect{{0, 0}, {1, 1}, {200, -40}, {-500, -260}},
-           "100 tracks against the clock.\nEvery level has its own time limit:\nbeat it to open the next one.", 40,
+           "100 tracks against the clock.\nEvery level has its own\ntime limit: beat it\nto open the next one.", 40,
            palette::soft);
   m->challenge_txt->setActive(false);
   s.levelsButton =
-      ui.button(screen, "Levels", at(0.5f, 0.14f, 560, 150), "SELECT LEVEL", m, "single_player_click", {},
+      ui.button(screen, "Levels", at(0.5f, 0.14f, 680, 150), "SELECT LEVEL", m, "single_player_click", {},
                 palette::orange, pic::play);
 }
 
@@ -193,7 +194,8 @@ std::vector<Ref<Object>> buildGrid(MenuScene& s, Object* screen, int count, cons
     Image* face = ui.image(b, "Face", stretch(), pic::levelVideo);
     ui.label(&face->object(), "Number", Rect{{0, 0}, {1, 1}, {0, 8}, {0, -30}}, std::to_string(i + 1), 72,
              palette::white);
-    ui.label(&face->object(), "Caption", Rect{{0, 0}, {1, 0}, {0, 22}, {0, 36}}, "LEVEL " + std::to_string(i + 1),
+    // Left of centre: a locked face has its video badge in the corner.
+    ui.label(&face->object(), "Caption", Rect{{0, 0}, {1, 0}, {-45, 22}, {-90, 36}}, "LEVEL " + std::to_string(i + 1),
              26, palette::soft);
     ui.image(b, "Marker", Rect{{1, 1}, {1, 1}, {-18, -18}, {56, 56}}, pic::levelMarker, palette::gold)
         ->object()

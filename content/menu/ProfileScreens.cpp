@@ -33,7 +33,7 @@ void choiceGrid(MenuScene& s, Object* parent, const std::vector<std::string>& pi
   for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
     const float x = (i % columns - (columns - 1) * 0.5f) * (cell.x + 26);
     const float y = (0.5f - static_cast<float>(i / columns)) * (cell.y + 26);
-    Object* o = ui.base().node(parent, "Choice" + std::to_string(i), at(0.5f, 0.5f, cell.x, cell.y, x, y - 30));
+    Object* o = ui.base().node(parent, "Choice" + std::to_string(i), at(0.5f, 0.5f, cell.x, cell.y, x, y));
     o->addComponent<Button>()->addAction(s.profile, op, OpArg(i));
     unselect.emplace_back(ui.image(o, "Frame", Rect{{0, 0}, {1, 1}, {0, 0}, {14, 14}}, pic::rounded, palette::tile));
     Image* lit = ui.image(o, "Light", Rect{{0, 0}, {1, 1}, {0, 0}, {22, 22}}, pic::rounded, palette::gold);
@@ -79,13 +79,15 @@ void buildProfilePanel(MenuScene& s) {
   p->field = field;
   ui.button(card, "Ok", Rect{{0.5f, 0}, {0.5f, 0}, {0, 60}, {400, 110}}, "OK", p, "Ok", {}, palette::green, pic::check);
 
-  // Right: the avatar and flag choices.
-  Object* choices = ui.base().node(w, "Choices", Rect{{0, 0}, {1, 1}, {300, -60}, {-700, -200}});
-  ui.label(choices, "AvatarsTitle", Rect{{0, 1}, {1, 1}, {0, -30}, {0, 60}}, "AVATAR", 44, palette::gold);
-  Object* avatars = ui.base().node(choices, "Avatars", Rect{{0, 0.5f}, {1, 1}, {0, -20}, {0, -60}});
+  // Right: the avatar and flag choices, two rows of five each, placed from
+  // the window's top edge (below its title band).
+  auto fromTop = [](float y, float w, float h) { return Rect{{0.5f, 1}, {0.5f, 1}, {300, -y}, {w, h}}; };
+  Object* choices = ui.base().node(w, "Choices", stretch());
+  ui.label(choices, "AvatarsTitle", fromTop(170, 1000, 60), "AVATAR", 44, palette::gold);
+  Object* avatars = ui.base().node(choices, "Avatars", fromTop(368, 1000, 352));
   choiceGrid(s, avatars, p->Avatars, "AvatarSelect", {150, 150}, p->AvatarLight, p->AvatarUnSelect);
-  ui.label(choices, "FlagsTitle", Rect{{0, 0.5f}, {1, 0.5f}, {0, -40}, {0, 60}}, "FLAG", 44, palette::gold);
-  Object* flags = ui.base().node(choices, "Flags", Rect{{0, 0}, {1, 0.5f}, {0, -80}, {0, -60}});
+  ui.label(choices, "FlagsTitle", fromTop(590, 1000, 60), "FLAG", 44, palette::gold);
+  Object* flags = ui.base().node(choices, "Flags", fromTop(753, 1000, 252));
   choiceGrid(s, flags, p->Flags, "FlagSelect", {150, 100}, p->FlagLight, p->FlagUnSelect);
 }
 

@@ -55,15 +55,18 @@ struct MenuManager::GridRow {
   bool capped;
   int challengeUnlockAt;    // writes "unlockchallengemode" = 1; -1 never
   int multiplayerUnlockAt;  // writes "unlockultiplayergemode" = 1; -1 never
+  // Levels of the mode: a chosen index must be one of 0..levelCount-1, the
+  // level run has no level for any other.
+  int levelCount;
 };
 
 const MenuManager::GridRow MenuManager::classicGrid_{&MenuManager::levels, keys::LevelComplete, keys::CurrentLvl,
-                                                     "levelselectiontl", true, 9, 19};
+                                                     "levelselectiontl", true, 9, 19, 100};
 const MenuManager::GridRow MenuManager::timerGrid_{&MenuManager::levelsTimer, keys::LevelCompleteTimer,
-                                                   keys::CurrentLvlTimer, "levelselectiontimer", true, -1, 4};
+                                                   keys::CurrentLvlTimer, "levelselectiontimer", true, -1, 4, 100};
 const MenuManager::GridRow MenuManager::raceGrid_{&MenuManager::levelsMultiPlayer, keys::LevelCompleteMultiPlayer,
                                                   keys::CurrentLvlMultiPlayer, "levelselectionmultiplayer", false,
-                                                  -1, -1};
+                                                  -1, -1, 10};
 
 namespace {
 
@@ -491,6 +494,11 @@ void MenuManager::lockcheckTimer() { lockGrid(timerGrid_); }
 void MenuManager::lockcheckMultiPlayer() { lockGrid(raceGrid_); }
 
 void MenuManager::selectInGrid(const GridRow& row, int index) {
+  if (index < 0 || index >= row.levelCount) {
+    sky::logWarning(describe() + ": there is no level " + std::to_string(index) + " on the " + row.screenName +
+                    " grid (0.." + std::to_string(row.levelCount - 1) + ")");
+    return;
+  }
   const int progress = prefs::getInt(row.progressKey);
   if (progress < index) {
     // Locked: offer a one-off play for a rewarded ad. The index is stored
@@ -526,8 +534,14 @@ void MenuManager::requestUnlockVideo() {
 void MenuManager::watch_video_for_unlock_lvl() { requestUnlockVideo(); }
 
 void MenuManager::after_unlock_lvl() {
-  prefs::setInt(keys::levelfromvideo, 1);
+  // "dummylevel" comes from the save: a value no grid has opens nothing.
   const int level = prefs::getInt(keys::dummylevel);
+  if (level < 0 || level >= classicGrid_.levelCount) {
+    sky::logWarning(describe() + ": the level to open, " + std::to_string(level) + ", is not one of 0.." +
+                    std::to_string(classicGrid_.levelCount - 1));
+    return;
+  }
+  prefs::setInt(keys::levelfromvideo, 1);
   prefs::setInt(keys::CurrentLvl, level);
   prefs::setInt(keys::CurrentLvlTimer, level);
   prefs::setInt(keys::CurrentLvlMultiPlayer, level);

@@ -19,16 +19,16 @@ inline constexpr std::string_view privacyPolicyUrl = "https://skystunt.example.c
 // time the dialog opens. Six, because the pick draws from 0 to 5.
 struct PromotedGame {
   std::string_view title;
-  std::string_view picture;  // see content/menu/MenuPictures.h
+  std::string_view picture;  // "promo0".."promo5", see content/menu/MenuPictures.h
   std::string_view url;
 };
 inline constexpr std::array<PromotedGame, 6> promotedGames{{
-    {"Mega Ramp Racer", "promo_ramp_racer", "https://play.google.com/store/apps/details?id=com.skystunt.ramps"},
-    {"Monster Truck Sky", "promo_monster_truck", "https://play.google.com/store/apps/details?id=com.skystunt.trucks"},
-    {"Bike Stunt Tower", "promo_bike_tower", "https://play.google.com/store/apps/details?id=com.skystunt.bikes"},
-    {"Drift City Pro", "promo_drift_city", "https://play.google.com/store/apps/details?id=com.skystunt.drift"},
-    {"Parking Master 3D", "promo_parking", "https://play.google.com/store/apps/details?id=com.skystunt.parking"},
-    {"Formula Sky Cup", "promo_formula", "https://play.google.com/store/apps/details?id=com.skystunt.formula"},
+    {"Mega Ramp Racer", "promo0", "https://play.google.com/store/apps/details?id=com.skystunt.ramps"},
+    {"Monster Truck Sky", "promo1", "https://play.google.com/store/apps/details?id=com.skystunt.trucks"},
+    {"Bike Stunt Tower", "promo2", "https://play.google.com/store/apps/details?id=com.skystunt.bikes"},
+    {"Drift City Pro", "promo3", "https://play.google.com/store/apps/details?id=com.skystunt.drift"},
+    {"Parking Master 3D", "promo4", "https://play.google.com/store/apps/details?id=com.skystunt.parking"},
+    {"Formula Sky Cup", "promo5", "https://play.google.com/store/apps/details?id=com.skystunt.formula"},
 }};
 
 // The share sheet of the main menu.

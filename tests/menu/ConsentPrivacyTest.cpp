@@ -1,11 +1,9 @@
 // The consent flow against the consent SDK stand-in, and the privacy panel
-// of "Splash" with its splash-interstitial poller, on the real start-up scene
-// with the privacy panel added as the game adds it.
+// of "Splash" with its splash-interstitial poller, on the real start-up scene.
 #include "MenuRig.h"
 #include "ads/Interstitial_AdManager.h"
 #include "ads/consent/UserConsent_Info.h"
 #include "ads/consent/privacy_script.h"
-#include "content/PrivacyPanel.h"
 #include "platform/sdk/ConsentSdk.h"
 
 using namespace sky;
@@ -92,13 +90,6 @@ TEST_F(Consent, AReplyAfterTheSceneIsGoneIsDropped) {
 
 class PrivacySplash : public MenuRig {
  protected:
-  PrivacySplash() {
-    // "Splash" as the game builds it, with its privacy panel.
-    engine->registerScene("Splash", [](Engine& e) {
-      content::buildSplashScene(e);
-      content::buildPrivacyPanel(e, e.findObject("Canvas"));
-    });
-  }
   void launch() {
     ASSERT_TRUE(engine->loadSceneNow("Splash"));
     frames(1);

@@ -298,6 +298,41 @@ TEST_F(MenuFlow, LockedLevelOpensOnceForAnEarnedVideo) {
   }
 }
 
+TEST_F(MenuFlow, ALevelNoGridHasIsRefusedWithAMessage) {
+  // Progress far past every grid, so only the index itself can refuse.
+  for (auto key : {keys::LevelComplete, keys::LevelCompleteTimer, keys::LevelCompleteMultiPlayer})
+    store.setInt(key, INT_MAX);
+  for (auto key : {keys::CurrentLvl, keys::CurrentLvlTimer, keys::CurrentLvlMultiPlayer}) store.setInt(key, 3);
+  openMenu();
+  MenuManager& m = menu();
+  struct Case {
+    const char* what;
+    void (MenuManager::*select)(int);
+    int index;
+  };
+  for (const Case& c : {Case{"negative classic", &MenuManager::select_level, -1},
+                        Case{"classic past 99", &MenuManager::select_level, 100},
+                        Case{"timer past 99", &MenuManager::select_level_timer, 250},
+                        Case{"race past 9", &MenuManager::select_level_MultiPlayer, 10}}) {
+    SCOPED_TRACE(c.what);
+    testing_support::LogCapture logs;
+    (m.*c.select)(c.index);
+    EXPECT_TRUE(logs.contains("there is no level " + std::to_string(c.index)));
+    for (auto key : {keys::CurrentLvl, keys::CurrentLvlTimer, keys::CurrentLvlMultiPlayer})
+      EXPECT_EQ(store.getInt(key), 3) << key;
+    EXPECT_FALSE(shown(m.loadingMultiPlayer));
+  }
+  // A damaged "dummylevel" in the save opens nothing when a video pays out.
+  for (int bad : {-4, 100}) {
+    store.setInt(keys::dummylevel, bad);
+    testing_support::LogCapture logs;
+    m.after_unlock_lvl();
+    EXPECT_TRUE(logs.contains("the level to open, " + std::to_string(bad)));
+    EXPECT_EQ(store.getInt(keys::levelfromvideo), 0);
+    EXPECT_EQ(store.getInt(keys::CurrentLvl), 3);
+  }
+}
+
 TEST_F(MenuFlow, EveryOtherBackPressShowsTheOverlay) {
   struct Case {
     const char* what;

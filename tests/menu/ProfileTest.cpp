@@ -111,8 +111,8 @@ TEST_F(Profile, GaragePlatesAreFoundByTheGaragesBoundNames) {
   EXPECT_EQ(plates(*garage), (std::vector<std::string>{"Ace", "Ace"}));
   EXPECT_EQ(garagePlates::showNameOn(*garage, "NoSuchField", "Bo"), 0);
   {
-    garagePlates::GarageTypeOverride none("store_final");
-    EXPECT_EQ(garagePlates::showName(*engine, "Bo"), 0) << "no garage controller in this scene";
+    garagePlates::GarageTypeOverride real("store_final");
+    EXPECT_EQ(garagePlates::showName(*engine, "Bo"), 90) << "the plate texts of the garage's ten cars";
   }
   EXPECT_EQ(garagePlates::showName(*engine, "Bo"), 2);
 }

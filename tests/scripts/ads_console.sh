@@ -2,15 +2,16 @@
 source "$(dirname "$0")/lib.bash"
 
 # A clicked interstitial: on screen, the app leaves, comes back, the ad closes
-# and no app-open ad follows.
-out="$("$GAME" --headless --data-dir "$WORK/d" --eval "wait 3; ads visible; ads next click;
+# and no app-open ad follows. The launch's own interstitial (shown over the
+# privacy panel at 2 s) has come and gone by 6 s, so this is the second one.
+out="$("$GAME" --headless --data-dir "$WORK/d" --eval "wait 6; ads visible; ads next click;
   call All_AdsManager.Show_InterstitialAds; frames 2; ads visible; app; wait 1.2; app;
   app foreground; frames 2; ads visible; get All_AdsManager::_AdShownCheckForAppOpen")"
-expect_eq "$out" $'none\ninterstitial ca-app-pub-0000000000000000/4000000001\nforeground\nbackground\nnone\ntrue' \
+expect_eq "$out" $'none\ninterstitial ca-app-pub-0000000000000000/4000000002\nforeground\nbackground\nnone\ntrue' \
   "a clicked interstitial"
 
 # Banner on screen, then an app-open ad over it on return to the foreground.
-out="$("$GAME" --headless --data-dir "$WORK/d" --eval "wait 3; call Banner_AdManager.ShowBannerAd; ads visible;
+out="$("$GAME" --headless --data-dir "$WORK/d" --eval "wait 6; call Banner_AdManager.ShowBannerAd; ads visible;
   app background; app foreground; frames 2; ads visible; wait 1.5; ads visible")"
 expect_eq "$out" $'banner ca-app-pub-0000000000000000/1000000001 top\nappopen ca-app-pub-0000000000000000/7000000001\nbanner ca-app-pub-0000000000000000/1000000001 top' \
   "the app-open ad hides the banner while it is up"

@@ -14,6 +14,9 @@ class SplashFlow : public EngineTest {
  protected:
   SplashFlow() {
     content::registerAll(*engine);
+    // The privacy choice was made at an earlier launch (the wait for it is
+    // tested with the privacy panel).
+    store.setInt(keys::policyAccepted, 1);
     GameManager::loadingHome = false;
     GameManager::loadingnext = false;
   }
