@@ -12,6 +12,7 @@
 #include "content/ObjectiveHold.h"
 #include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
+#include "scenery/lightFlareEffect.h"
 #include "content/levels/LevelLayout.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Timeline.h"
@@ -19,6 +20,7 @@
 #include "platform/input/SteeringWheel.h"
 #include "platform/input/TiltSteering.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Billboard.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarController.h"
@@ -76,6 +78,23 @@ std::vector<float> timerLevelLimits() {
     limits[static_cast<size_t>(t)] = std::round(70.0f + track * 1.1f - t * 0.2f);
   }
   return limits;
+}
+
+void buildSunFlare(Engine& e) {
+  // Where the environment's sun shines from (its light points the other way).
+  const Vec3 towardSun = -(Transform::fromEuler({50, -35, 0}) * Vec3(0, 0, 1));
+  Object* flare = e.createObject("SunFlare");
+  flare->transform().setPosition(commonStartPose().position + towardSun * 420.0f);
+  flare->addComponent<Billboard>();
+  flare->addComponent<lightFlareEffect>();
+  // A glowing disc facing the camera (the billboard turns +Z to it).
+  Object* disc = e.createObject("Glow", flare);
+  disc->transform().setLocalRotation(Transform::fromEuler({90, 0, 0}));
+  auto* r = disc->addComponent<MeshRenderer>();
+  r->mesh = Mesh::cylinder(16, 0.1f, 32);
+  auto glow = makeMaterial("Sun Flare", {1, 0.93f, 0.7f, 0.85f}, ShaderKind::Emissive);
+  r->setSharedMaterial(glow);
+  r->castShadows = false;
 }
 
 bool usesStartCameraIntro(int modeCode, int levelIndex) {

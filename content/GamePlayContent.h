@@ -34,6 +34,9 @@ void buildObjectiveCutscene(sky::Engine& engine, GameManager& gm);
 // whose PlayerCar confirms the objective panel.
 sky::Object* buildIntroRig(sky::Engine& engine, GameManager& gm);
 void buildEndCutscene(sky::Engine& engine, GameManager& gm);
+// A lens flare where the sun is, hidden while the track or an island is
+// between it and the camera.
+void buildSunFlare(sky::Engine& engine);
 void buildDrivingControls(sky::Engine& engine, GameManager& gm, sky::Object* canvas);
 
 }  // namespace content

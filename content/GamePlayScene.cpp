@@ -337,6 +337,7 @@ void buildWorld(Scene& s) {
   if (startCameraIntro) s.introCar = buildIntroRig(s.e, *gm);
   else buildObjectiveCutscene(s.e, *gm);
   buildEndCutscene(s.e, *gm);
+  buildSunFlare(s.e);
   gm->skyboxes = skyboxes();
   gm->timecounter = timerLevelLimits();
   gm->timecounter_freeroam = kFreeRoamSeconds;

@@ -86,7 +86,8 @@ Object* buildEnvironment(Engine& e) {
     r->mesh = Mesh::plane(9000, 9000, 4);
     auto m = makeMaterial("Sea", {0.1f, 0.42f, 0.62f, 0.92f}, ShaderKind::Water);
     m->mainTexture = std::string(textures::Sea);
-    m->mainTextureScale = {300, 300};
+    // UVs are in metres: one tile of the sea texture every 20 m.
+    m->mainTextureScale = {0.05f, 0.05f};
     r->setSharedMaterial(m);
     r->castShadows = false;
     auto* s = sea->addComponent<ScrollingTexturesNew>();
