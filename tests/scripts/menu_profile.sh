@@ -22,7 +22,8 @@ out="$("$GAME" --headless --data-dir "$D" --seed 11 --eval "load MainMenu; frame
   wait 2.6; active ProfileScript.randomAINameAvatar; get ProfileScript::saveMultiPlayerProfileValues;
   image ProfileScript.AIRandomAvatar; image ProfileScript.FlagOnAI; text ProfileScript.AIRandomName;
   wait 2.8; active ProfileScript.showMultiPlayerLoading; wait 0.3; active ProfileScript.showMultiPlayerLoading;
-  wait 6.2; scene; get ProfileScript::saveMultiPlayerProfileValues")"
+  wait 6.2; scene; get ProfileScript::saveMultiPlayerProfileValues;
+  wait 24; image MultiPlayerAICarsCode.ProfileAvatar; text MultiPlayerAICarsCode.nameSetText")"
 rival="$(sed -n 4p <<<"$out")"
 [[ "$rival" =~ ^[0-9]$ ]] || fail "rival index '$rival'"
 names=(Blaze "Nitro Nina" "Max Turbo" Skyler "Drift King" "Rosa Rush" "Jet Jensen" "Luna Loop" "Rex Ramp" "Zara Zoom")
@@ -36,7 +37,9 @@ ${names[$rival]}
 false
 true
 GamePlay
-$rival" "matchmaking"
+$rival
+avatar$rival 1 1 1 1
+${names[$rival]}" "matchmaking"
 
 # Free mode reaches the run with mode code 1; back in the menu the mode code
 # and "levelfromvideo" read 0.
