@@ -51,7 +51,7 @@ Object* standCar(Engine& e, Object* spot, int index, Vehicle& v, std::vector<Ref
   const CarParts p = findCarParts(*car);
   const CarMaterials& m = carMaterials(n);
   v.Car = car;
-  v.CarProperties = std::string(pic::garage);
+  v.CarProperties = "carstats" + std::to_string(n);
   v.CarPrice = playerCar(n).price;
   v.bodyMesh = p.body;
   v.window = p.window;

@@ -117,10 +117,13 @@ void buildStand(Engine& e, MenuWorld& w) {
   w.storeAssets = e.createObject("store_assets");
   auto floor = textured("Garage Floor", {0.75f, 0.78f, 0.85f, 1}, textures::Concrete, {4, 4});
   auto ring = makeMaterial("Garage Ring", {0.2f, 0.7f, 1, 1}, ShaderKind::Emissive);
-  drawn(e, w.storeAssets, "Floor", Mesh::cylinder(9, 0.2f, 40), floor, kStand + Vec3(0, -0.1f, 0));
-  drawn(e, w.storeAssets, "GlowRing", Mesh::cylinder(4.1f, 0.06f, 40), ring, kStand + Vec3(0, 0.02f, 0));
-  w.turntable = drawn(e, w.storeAssets, "Turntable", Mesh::cylinder(3.8f, 0.3f, 40), floor, kStand + Vec3(0, 0.15f, 0));
+  // Stacked with clear gaps: coplanar tops flicker (the island's top is at 0).
+  drawn(e, w.storeAssets, "Floor", Mesh::cylinder(9, 0.2f, 40), floor, kStand + Vec3(0, 0.0f, 0));
+  drawn(e, w.storeAssets, "GlowRing", Mesh::cylinder(4.1f, 0.06f, 40), ring, kStand + Vec3(0, 0.11f, 0));
+  w.turntable = drawn(e, w.storeAssets, "Turntable", Mesh::cylinder(3.8f, 0.3f, 40), floor, kStand + Vec3(0, 0.25f, 0));
   Object* carSpot = place(e, w.turntable, "CarSpot", {0, 0.15f, 0});
+  // Front three-quarters to the garage's main camera, which looks along +Z.
+  carSpot->transform().setLocalRotation(Transform::fromEuler({0, 210, 0}));
   buildMenuCar(e, carSpot, prefs::getInt(keys::SelectedCar));
   Object* lamp = place(e, w.storeAssets, "StandLight", kStand + Vec3(0, 6, -3));
   auto* l = lamp->addComponent<Light>();
