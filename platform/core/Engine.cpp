@@ -455,9 +455,16 @@ void Engine::schedule(Component& c, std::string_view op, float delay, float peri
     return;
   }
   if (c.destroyed_) return;
-  auto s = std::make_unique<Scheduled>();
+  std::unique_ptr<Scheduled> s;
+  if (!spareScheduled_.empty()) {
+    s = std::move(spareScheduled_.back());
+    spareScheduled_.pop_back();
+  } else {
+    s = std::make_unique<Scheduled>();
+  }
   s->owner = &c;
-  s->op = std::string(op);
+  s->op.assign(op);
+  s->cancelled = false;
   s->due = time_.time + std::max(0.0f, delay);
   s->period = period;
   s->repeating = repeating;
@@ -509,8 +516,19 @@ void Engine::runScheduled() {
     }
     callOperation(*owner, op);
   }
-  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), [](auto& s) { return s->cancelled; }),
-                   scheduled_.end());
+  // Finished entries go to the spares, the rest keep their order.
+  // (A compaction by hand: std::stable_partition takes a heap buffer.)
+  constexpr std::size_t kMaxSpare = 256;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < scheduled_.size(); ++i) {
+    if (!scheduled_[i]->cancelled) {
+      if (i != kept) scheduled_[kept] = std::move(scheduled_[i]);
+      ++kept;
+    } else if (spareScheduled_.size() < kMaxSpare) {
+      spareScheduled_.push_back(std::move(scheduled_[i]));
+    }
+  }
+  scheduled_.resize(kept);
 }
 
 // Routines -------------------------------------------------------------------------

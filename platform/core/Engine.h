@@ -131,6 +131,15 @@ class Engine {
   }
   // Every live object, keep-alive ones first, each list in creation order.
   std::vector<Object*> allObjects() const;
+  // The same objects in the same order, visited without building a list:
+  // for lookups that run every frame. `f` must not create or destroy
+  // objects.
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (const Pool* pool : {&keepAlive_, &scene_})
+      for (const auto& o : pool->objects)
+        if (!o->isDestroyed()) f(o.get());
+  }
   std::vector<Object*> rootObjects() const;
 
   // Runs one frame of `unscaledDelta` real seconds.
@@ -203,6 +212,9 @@ class Engine {
   std::vector<Component*> live_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<Scheduled>> scheduled_;
+  // Finished entries kept for reuse: a component may schedule a call every
+  // frame, and a frame must not allocate.
+  std::vector<std::unique_ptr<Scheduled>> spareScheduled_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineEntry* runningRoutine_ = nullptr;
   RoutineId nextRoutineId_ = 1;

@@ -538,7 +538,10 @@ struct PhysicsWorld::Impl {
   }
 
   void scanContacts(std::vector<ContactEvent>& events) {
-    std::vector<PairKey> now;
+    // Built in the buffer the previous step's pairs were swapped out of, so
+    // steady contact costs no allocation.
+    std::vector<PairKey>& now = pairScratch;
+    now.clear();
     const int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -585,10 +588,20 @@ struct PhysicsWorld::Impl {
     contact.impulse = ev.impulse;
     auto hear = [&](Object* o) {
       if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
-      std::vector<Component*> listeners;
-      for (auto& c : o->components())
-        if (ComponentCalls::listening(*c)) listeners.push_back(c.get());
-      for (Component* c : listeners) {
+      // Listeners are collected first (a listener may add components), on
+      // the stack while there are few: contacts come often while driving.
+      constexpr std::size_t kInline = 16;
+      Component* inlineListeners[kInline];
+      std::vector<Component*> manyListeners;
+      std::size_t count = 0;
+      for (auto& c : o->components()) {
+        if (!ComponentCalls::listening(*c)) continue;
+        if (count < kInline) inlineListeners[count] = c.get();
+        else manyListeners.push_back(c.get());
+        ++count;
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        Component* c = i < kInline ? inlineListeners[i] : manyListeners[i - kInline];
         if (!ComponentCalls::listening(*c)) continue;  // switched off by an earlier listener
         if (ev.trigger) ComponentCalls::triggerEnter(*c, contact);
         else ComponentCalls::collisionEnter(*c, contact);
@@ -622,6 +635,8 @@ struct PhysicsWorld::Impl {
   bool refilterPairs = false;
   std::vector<const btCollisionObject*> rayScratch;
   std::vector<PairKey> touching;
+  std::vector<PairKey> pairScratch;
+  std::vector<ContactEvent> eventScratch;
   std::uint64_t nextId = 1;
   std::uint64_t steps = 0;
 };
@@ -742,7 +757,11 @@ void PhysicsWorld::fixedStep(float dt) {
   m.world->stepSimulation(dt, 0);
   ++m.steps;
   m.afterStep();
+  // The events live in a reused buffer, taken out of the world while they
+  // are delivered so that nothing a listener does can reach it.
   std::vector<ContactEvent> events;
+  events.swap(m.eventScratch);
+  events.clear();
   m.scanContacts(events);
   // Listeners may switch colliders off or add bodies; the records stay valid
   // until the next flush, and Bullet is not touched until then.
@@ -750,6 +769,7 @@ void PhysicsWorld::fixedStep(float dt) {
     Impl::deliverTo(ev.a, ev.b, ev, ev.normalOnB);
     Impl::deliverTo(ev.b, ev.a, ev, -ev.normalOnB);
   }
+  if (events.capacity() > m.eventScratch.capacity()) m.eventScratch.swap(events);
 }
 
 void PhysicsWorld::sceneUnloading() {

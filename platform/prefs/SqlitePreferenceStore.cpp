@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <limits>
@@ -67,6 +68,22 @@ bool exists(const std::string& path) {
   return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
+// "file:" URI of `path` with immutable=1; '%', '?' and '#' are escaped so
+// no part of the path reads as a URI parameter.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // SQLite's companion files, named after the database file. They move with
 // it: a stale WAL left beside a fresh database would be replayed into it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -125,8 +142,15 @@ void SqlitePreferenceStore::open() {
   if (first.ok) return;
   if (!first.damaged) {
     // Not the file's fault (no permission, no space, a directory in the
-    // way): leave it where it is for the next launch to try again.
-    logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
+    // way): leave it where it is for the next launch to try again, but play
+    // on with what it holds if it can at least be read.
+    OpenAttempt readOnly = tryOpen(true);
+    if (readOnly.ok) {
+      logError("preferences: cannot write prefs file " + path + " (" + first.reason +
+               "); loaded the saved values, but changes will not be saved this session");
+    } else {
+      logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
+    }
     return;
   }
 
@@ -149,7 +173,7 @@ void SqlitePreferenceStore::open() {
   }
 }
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly) {
   OpenAttempt attempt;
   // Records why this attempt failed and whether the file is to blame, then
   // closes without checkpointing so a damaged file is left as it was found.
@@ -170,8 +194,12 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
   };
 
   const std::string path = path_.string();
-  int rc =
-      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Read-only, the file is opened as immutable: a WAL database in a
+  // directory we cannot write could not create its shared-memory file and
+  // would not open at all. Nothing else writes it while we read it once.
+  const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const std::string name = readOnly ? immutableUri(path) : path;
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -214,14 +242,18 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
     }
   }
 
+  if (readOnly && tables == "0") return fail(SQLITE_CANTOPEN, false, "no saved values in the file");
   for (const char* pragma : kPragmas) {
+    if (readOnly) break;
     rc = run(pragma, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
   }
-  rc = run(kCreateTable, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
-  rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  if (!readOnly) {
+    rc = run(kCreateTable, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+    rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  }
 
   sqlite3_stmt* select = nullptr;
   rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
@@ -274,6 +306,9 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen() {
   }
   cache_ = std::move(loaded);
   attempt.ok = true;
+  // Nothing can be written through a read-only connection: the store keeps
+  // its values in memory from here, as when no file opens at all.
+  if (readOnly) close(false);
   return attempt;
 }
 
@@ -356,11 +391,20 @@ void SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
   if (rc != SQLITE_OK) {
-    // After a step the connection's message says more ("database or disk is
-    // full") than the bare code does.
-    const char* detail = stepped ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    logError("preferences: could not save key " + inQuotes(key) + " to " + path_.string() + " (" + detail +
-             "); the new value is kept for this session only");
+    ++failedWrites_;
+    if (!writeFailing_) {
+      // After a step the connection's message says more ("database or disk
+      // is full") than the bare code does.
+      const char* detail = stepped ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      logError("preferences: could not save key " + inQuotes(key) + " to " + path_.string() + " (" + detail +
+               "); new values are kept for this session only until saving works again");
+      writeFailing_ = true;
+    }
+  } else if (writeFailing_) {
+    logWarning("preferences: saving to " + path_.string() + " works again after " + std::to_string(failedWrites_) +
+               " failed write(s); values changed meanwhile are saved when next written");
+    writeFailing_ = false;
+    failedWrites_ = 0;
   }
   // Every write binds all three parameters again, so a reset is all the
   // statement needs to be reused.

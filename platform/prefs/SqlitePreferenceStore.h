@@ -48,7 +48,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   struct OpenAttempt;
 
   void open();
-  OpenAttempt tryOpen();
+  // Read-only: loads the values and closes again, for a file that can be
+  // read but not written (a read-only data directory).
+  OpenAttempt tryOpen(bool readOnly = false);
   bool moveAside(std::string& movedTo, std::string& error);
   void close(bool checkpoint);
   void persist(std::string_view key, const PrefValue& value);
@@ -57,6 +59,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::optional<std::string> movedAsidePath_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  // A failing disk fails every write: the first failure is reported, the
+  // rest are counted until a write succeeds again.
+  bool writeFailing_ = false;
+  std::size_t failedWrites_ = 0;
   MemoryPreferenceStore cache_;
 };
 

@@ -17,6 +17,13 @@ class Camera : public Component {
 
   // The camera the renderer uses now: enabled, on an active object, highest depth.
   static Camera* main(Engine& engine);
+
+ protected:
+  // Cameras keep themselves in their engine's list while enabled on an
+  // active object, so main() need not scan the scene (it is asked every
+  // frame by every billboard and lens flare).
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace sky

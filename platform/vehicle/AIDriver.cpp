@@ -72,6 +72,22 @@ int AIDriver::nearestWaypoint(Vec3 p) const {
   return best;
 }
 
+int AIDriver::nearestWaypointAround(Vec3 p, int centre, int reach) const {
+  const int n = waypointCount();
+  int best = centre;
+  float bestD = 1e30f;
+  for (int k = centre - reach; k <= centre + reach; ++k) {
+    if (!loop && (k < 0 || k >= n)) continue;
+    const int i = ((k % n) + n) % n;
+    const float d = glm::length(waypointPosition(i) - p);
+    if (d < bestD) {
+      bestD = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
 float AIDriver::turnAngleAt(int i) const {
   const int n = waypointCount();
   if (n < 3 || (!loop && (i <= 0 || i >= n - 1))) return 0;
@@ -188,7 +204,11 @@ void AIDriver::fixedUpdate() {
   else stuckFor_ = 0;
   if (t.up().y < 0.3f) upsetFor_ += dt;
   else upsetFor_ = 0;
-  const float pathY = waypointPosition(nearestWaypoint(pos)).y;
+  // The deck height near the car's place on the path. Only the waypoints
+  // around the current one: a scan of the whole path every step cost more
+  // than the rest of the game's frame on the longest levels, and a track
+  // that passes over itself must not judge a fall by the part overhead.
+  const float pathY = waypointPosition(nearestWaypointAround(pos, currentWaypoint, 12)).y;
   if (stuckFor_ >= stuckTime || upsetFor_ >= stuckTime || pos.y < pathY - fallDepth) recover();
 }
 

@@ -59,6 +59,8 @@ class AIDriver : public Component {
 
  private:
   int nearestWaypoint(Vec3 p) const;
+  // The nearest of the waypoints within `reach` of `centre` along the path.
+  int nearestWaypointAround(Vec3 p, int centre, int reach) const;
   float turnAngleAt(int index) const;
   void advance(Vec3 carPos);
 

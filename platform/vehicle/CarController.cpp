@@ -219,7 +219,10 @@ void CarController::drive(float dt) {
   steerAngle_ += std::clamp(target - steerAngle_, -rate, rate);
 
   // Suspension rays.
-  std::vector<WheelForces> contact;
+  // One buffer for every car, reused each step: drive() never runs inside
+  // another car's drive(), and a step must not allocate.
+  static thread_local std::vector<WheelForces> contact;
+  contact.clear();
   contact.reserve(wheels.size());
   groundedWheels = 0;
   for (auto& ref : wheels) {

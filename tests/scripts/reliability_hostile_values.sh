@@ -1,0 +1,41 @@
+# Hostile saved values: every fixed key of the registry, and the per-car keys
+# of the selected car, set to one extreme at a time (all keys at once per
+# value), then the menu and a level run of each mode. No crash: the game
+# exits on its own, whatever it says.
+source "$(dirname "$0")/lib.bash"
+INT_KEYS="LevelComplete LevelCompleteTimer LevelCompleteMultiPlayer CurrentLvl CurrentLvlTimer CurrentLvlMultiPlayer
+  dummylevel levelfromvideo DayAndNight timer unlockclassicmode unlockchallengemode unlockultiplayergemode TotalCash
+  SelectedCar premiumcar sound carcontrols Avatar Flag splash policyAccepted on_back_Ad_counter backmenucount
+  backvehiclecount backlevelscount PurchasedCar0 videoforCar0 selectedColorCar1 selectedSpoilerCar1 selectedWheelCar1
+  selectedExhastCar1 selectedNPlateCar1 selectedCamoCar1 selectedColorFulVenyleCar1 selectedshadowCar1
+  selectedWindowCar1 WhatIsUse1 totalcolors1"
+VISIT="load MainMenu; wait 4; call MenuManager.levels_back; frames 2"
+for mode in 1 2 3 4; do VISIT="$VISIT; set MenuManager::singleModeIntValue $mode; load GamePlay; wait 21; click GameManager.objectivebarpanel/8; wait 3"; done
+
+run_case() {
+  local what="$1" cmds="$2"
+  rm -rf "$WORK/d"
+  set +e
+  "$GAME" --headless --seed 3 --data-dir "$WORK/d" --eval "$cmds; $VISIT; echo survived" >"$WORK/out" 2>"$WORK/err"
+  local rc=$?
+  set -e
+  ((rc < 128)) || fail "$what: killed by signal $((rc - 128)); last output: $(tail -3 "$WORK/out") $(tail -3 "$WORK/err")"
+  grep -q '^survived$' "$WORK/out" || fail "$what: the visit did not finish: $(tail -3 "$WORK/err")"
+}
+
+for v in 0 -1 9 10 99 100 1000 -2147483648 2147483647; do
+  cmds=""
+  for k in $INT_KEYS; do cmds="$cmds; pref set $k int $v"; done
+  run_case "every int key = $v" "${cmds#; }"
+done
+for v in nan inf -inf 3.4e38 1e-45; do
+  cmds=""
+  for ch in r g b a; do for q in 0 1 2; do cmds="$cmds; pref set ${ch}1newcolor$q float $v"; done; done
+  run_case "palette floats = $v" "pref set totalcolors1 int 3; pref set selectedColorCar1 int 2${cmds}"
+done
+long="$(printf 'x%.0s' $(seq 1 10000))"
+for v in '""' "$long" $'\xff\xfe\xc3'; do
+  run_case "Name = ${v:0:12}" "pref set Name string \"$v\""
+done
+# Keys stored with another type than the game reads.
+run_case "int keys stored as strings" "pref set TotalCash string lots; pref set CurrentLvl string x; pref set SelectedCar float 2.5"
