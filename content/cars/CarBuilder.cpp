@@ -1,5 +1,8 @@
 // The car templates: ten player cars and nine computer cars, one builder.
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "content/Templates.h"
 #include "content/Textures.h"
@@ -49,6 +52,16 @@ MeshRenderer* draw(Object* o, std::shared_ptr<Mesh> mesh, MaterialPtr m) {
 
 Mat4 at(Vec3 p) { return glm::translate(Mat4(1), p); }
 
+// A car's geometry is the same in every instance of it: built once and
+// shared, so the intro, the end cutscene and the garage, which hold ten cars
+// each, hold one copy of each mesh rather than ten.
+std::shared_ptr<Mesh> sharedMesh(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& build) {
+  static std::unordered_map<std::string, std::shared_ptr<Mesh>> cache;
+  std::shared_ptr<Mesh>& m = cache[key];
+  if (!m) m = build();
+  return m;
+}
+
 // Body shapes differ per car: proportions from the catalogue, plus a nose
 // and a tail whose slope and height come from the car number.
 std::shared_ptr<Mesh> bodyMesh(const CarSpec& s, int variantSeed) {
@@ -72,43 +85,52 @@ std::shared_ptr<Mesh> windowMesh(const CarSpec& s) {
 }
 
 // Spoiler j: 0 none, then wings of growing size and height.
-void addSpoilers(Engine& e, Object* car, const CarSpec& s, MaterialPtr paint) {
+void addSpoilers(Engine& e, Object* car, const CarSpec& s, const std::string& key, MaterialPtr paint) {
+  static const MaterialPtr carbon = textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f);
   Object* group = node(e, car, "Spoilers");
   for (int j = 0; j < kSpoilers; ++j) {
     Object* sp = node(e, group, "Spoiler " + std::to_string(j));
     if (j > 0) {
-      MeshBuilder b;
-      const float h = 0.15f + 0.05f * static_cast<float>(j), w = s.width * (0.7f + 0.035f * static_cast<float>(j));
-      const float top = 0.35f + s.height * 0.45f + h;
-      b.add(*Mesh::box({w, 0.06f, 0.35f + 0.03f * static_cast<float>(j)}), at({0, top, -s.length * 0.46f}));
-      for (float x : {-0.35f, 0.35f}) b.add(*Mesh::box({0.06f, h, 0.1f}), at({x * w, top - h * 0.5f, -s.length * 0.46f}));
-      draw(sp, b.finish(), j % 3 == 0 ? textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f) : paint);
+      auto mesh = sharedMesh(key + "/spoiler" + std::to_string(j), [&] {
+        MeshBuilder b;
+        const float h = 0.15f + 0.05f * static_cast<float>(j), w = s.width * (0.7f + 0.035f * static_cast<float>(j));
+        const float top = 0.35f + s.height * 0.45f + h;
+        b.add(*Mesh::box({w, 0.06f, 0.35f + 0.03f * static_cast<float>(j)}), at({0, top, -s.length * 0.46f}));
+        for (float x : {-0.35f, 0.35f})
+          b.add(*Mesh::box({0.06f, h, 0.1f}), at({x * w, top - h * 0.5f, -s.length * 0.46f}));
+        return b.finish();
+      });
+      draw(sp, mesh, j % 3 == 0 ? carbon : paint);
     }
     sp->setActive(j == 0);
   }
 }
 
-void addExhausts(Engine& e, Object* car, const CarSpec& s) {
+void addExhausts(Engine& e, Object* car, const CarSpec& s, const std::string& key) {
   Object* group = node(e, car, "Exhausts");
-  auto chrome = textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f);
+  static const MaterialPtr chrome = textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f);
   for (int j = 0; j < kExhausts; ++j) {
     Object* ex = node(e, group, "Exhaust " + std::to_string(j));
-    MeshBuilder b;
-    const int pipes = 1 + j % 3;
-    const float r = 0.05f + 0.015f * static_cast<float>(j);
-    for (int p = 0; p < pipes; ++p) {
-      const float x = (static_cast<float>(p) - static_cast<float>(pipes - 1) * 0.5f) * 0.22f + (j >= 3 ? 0.5f : 0.3f);
-      b.add(*Mesh::cylinder(r, 0.3f, 10), at({x, 0.42f, -s.length * 0.5f}) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)));
-    }
-    draw(ex, b.finish(), chrome);
+    auto mesh = sharedMesh(key + "/exhaust" + std::to_string(j), [&] {
+      MeshBuilder b;
+      const int pipes = 1 + j % 3;
+      const float r = 0.05f + 0.015f * static_cast<float>(j);
+      for (int p = 0; p < pipes; ++p) {
+        const float x = (static_cast<float>(p) - static_cast<float>(pipes - 1) * 0.5f) * 0.22f + (j >= 3 ? 0.5f : 0.3f);
+        b.add(*Mesh::cylinder(r, 0.3f, 10),
+              at({x, 0.42f, -s.length * 0.5f}) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)));
+      }
+      return b.finish();
+    });
+    draw(ex, mesh, chrome);
     ex->setActive(j == 0);
   }
 }
 
 // Four wheel mounts, each with a model holding the ten rims.
-void addWheels(Engine& e, Object* car, const CarSpec& s, std::vector<Ref<CarWheel>>& list) {
+void addWheels(Engine& e, Object* car, const CarSpec& s, const std::string& key, std::vector<Ref<CarWheel>>& list) {
   static const char* kNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
-  auto rubber = textured("Tyre", {0.1f, 0.1f, 0.1f, 1}, textures::Tyre, 0, 0.2f);
+  static const MaterialPtr rubber = textured("Tyre", {0.1f, 0.1f, 0.1f, 1}, textures::Tyre, 0, 0.2f);
   for (int w = 0; w < 4; ++w) {
     const float x = (w % 2 == 0 ? -1.0f : 1.0f) * (s.width * 0.5f - 0.12f);
     const float z = (w < 2 ? 1.0f : -1.0f) * s.length * 0.33f;
@@ -122,14 +144,18 @@ void addWheels(Engine& e, Object* car, const CarSpec& s, std::vector<Ref<CarWhee
     list.push_back(wheel);
     for (int j = 0; j < kWheels; ++j) {
       Object* rim = node(e, model, "Rim " + std::to_string(j));
-      MeshBuilder b;
-      const Mat4 side = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1));
-      b.add(*Mesh::cylinder(s.wheelRadius, 0.26f, 18), side, {1, 1, 1, 1});
-      const float hub = s.wheelRadius * (0.55f + 0.03f * static_cast<float>(j));
-      const Color rimTint{0.5f + 0.05f * static_cast<float>(j), 0.5f + 0.03f * static_cast<float>(j % 4),
-                          0.55f + 0.04f * static_cast<float>(j % 3), 1};
-      b.add(*Mesh::cylinder(hub, 0.28f, 6 + j), side, rimTint);
-      draw(rim, b.finish(), rubber);
+      // The four wheels of a car share each rim's mesh.
+      auto mesh = sharedMesh(key + "/rim" + std::to_string(j), [&] {
+        MeshBuilder b;
+        const Mat4 side = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1));
+        b.add(*Mesh::cylinder(s.wheelRadius, 0.26f, 18), side, {1, 1, 1, 1});
+        const float hub = s.wheelRadius * (0.55f + 0.03f * static_cast<float>(j));
+        const Color rimTint{0.5f + 0.05f * static_cast<float>(j), 0.5f + 0.03f * static_cast<float>(j % 4),
+                            0.55f + 0.04f * static_cast<float>(j % 3), 1};
+        b.add(*Mesh::cylinder(hub, 0.28f, 6 + j), side, rimTint);
+        return b.finish();
+      });
+      draw(rim, mesh, rubber);
       rim->setActive(j == 0);
     }
   }
@@ -162,8 +188,9 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
                      ShaderKind::Transparent);
     plate = textured("AI Plate", {1, 1, 1, 1}, textures::NamePlate, 0, 0.3f);
   }
-  draw(node(e, car, "Body"), bodyMesh(s, number), paint);
-  draw(node(e, car, "Windows"), windowMesh(s), windowTints()[0]);
+  const std::string key = std::string(player ? "player" : "opponent") + std::to_string(number);
+  draw(node(e, car, "Body"), sharedMesh(key + "/body", [&] { return bodyMesh(s, number); }), paint);
+  draw(node(e, car, "Windows"), sharedMesh(key + "/windows", [&] { return windowMesh(s); }), windowTints()[0]);
   draw(node(e, car, "Decal", {0, 0.36f + s.height * 0.45f, s.length * 0.25f}),
        Mesh::plane(s.width * 0.6f, s.length * 0.3f), decal);
   Object* plateObj = node(e, car, "Plate", {0, 0.55f, -s.length * 0.5f - 0.02f});
@@ -179,13 +206,13 @@ Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
     text->color = j % 2 == 0 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.1f, 0.2f, 0.6f, 1};
     t->setActive(j == 0);
   }
-  addSpoilers(e, car, s, paint);
-  addExhausts(e, car, s);
+  addSpoilers(e, car, s, key, paint);
+  addExhausts(e, car, s, key);
 
   auto* controller = car->addComponent<CarController>();
   controller->maxSpeed = s.maxSpeed;
   controller->engineTorque = s.engineTorque;
-  addWheels(e, car, s, controller->wheels);
+  addWheels(e, car, s, key, controller->wheels);
 
   // Camera poses for the slow-motion moves: beside, ahead, above, low behind.
   Object* poses = node(e, car, "CameraPoses");
