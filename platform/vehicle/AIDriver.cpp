@@ -51,12 +51,25 @@ int AIDriver::waypointCount() const {
   return path ? path->childCount() : 0;
 }
 
-Vec3 AIDriver::waypointPosition(int i) const {
+const std::vector<Vec3>& AIDriver::positions() const {
   const int n = waypointCount();
+  const Object* of = waypoints.empty() ? path.get() : waypoints.front().get();
+  if (of == positionsOf_ && static_cast<int>(positions_.size()) == n) return positions_;
+  positions_.clear();
+  for (int i = 0; i < n; ++i) {
+    const Object* o = waypoints.empty() ? (path ? path->child(i) : nullptr) : waypoints[static_cast<std::size_t>(i)].get();
+    positions_.push_back(o ? o->transform().position() : Vec3(0));
+  }
+  positionsOf_ = of;
+  return positions_;
+}
+
+Vec3 AIDriver::waypointPosition(int i) const {
+  const std::vector<Vec3>& all = positions();
+  const int n = static_cast<int>(all.size());
   if (n == 0) return Vec3(0);
   i = ((i % n) + n) % n;
-  const Object* o = waypoints.empty() ? (path ? path->child(i) : nullptr) : waypoints[static_cast<std::size_t>(i)].get();
-  return o ? o->transform().position() : Vec3(0);
+  return all[static_cast<std::size_t>(i)];
 }
 
 int AIDriver::nearestWaypoint(Vec3 p) const {

@@ -64,6 +64,13 @@ class AIDriver : public Component {
   float turnAngleAt(int index) const;
   void advance(Vec3 carPos);
 
+  // Waypoints are fixed track points: their world positions are read once
+  // per path (the path object, or the list's first entry and its length)
+  // rather than walked up their parents several times a step.
+  const std::vector<Vec3>& positions() const;
+  mutable std::vector<Vec3> positions_;
+  mutable const Object* positionsOf_ = nullptr;
+
   Ref<CarController> car_;
   float stuckFor_ = 0;
   float upsetFor_ = 0;
