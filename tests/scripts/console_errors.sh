@@ -9,4 +9,7 @@ expect_eq "$rc" "1" "exit status"
 grep -q "^error: " "$WORK/err.txt" || fail "no error line"
 out="$(printf 'echo from stdin\nscene\nquit\necho never\n' | "$GAME" --headless --data-dir "$WORK/d")"
 expect_eq "$out" $'from stdin\nSplash' "commands from standard input"
-"$GAME" --help | grep -q "pref get KEY" || fail "--help does not list the commands"
+# Read the whole help first: `grep -q` stopping early would leave the game
+# writing into a closed pipe (SIGPIPE fails the pipeline under pipefail).
+help="$("$GAME" --help)"
+grep -q "pref get KEY" <<<"$help" || fail "--help does not list the commands"

@@ -19,7 +19,7 @@ cp "$T/prefs.sqlite3" "$WORK/truncated.orig"
 out="$("$GAME" --headless --data-dir "$T" --eval "$PLAY" 2>"$WORK/err")" || fail "truncated save: exit status $?"
 expect_eq "$out" "MainMenu" "the game plays on after a truncated save"
 expect_eq "$(grep -c "Your saved game was damaged" "$WORK/err")" "1" "one notice for the player"
-moved="$(ls "$T" | grep -m1 'damaged-[0-9-]*$')"
+moved="$(ls "$T" | grep 'damaged-[0-9-]*$' | sed -n 1p)"
 cmp -s "$T/$moved" "$WORK/truncated.orig" || fail "the truncated file was not kept as found"
 
 # A valid SQLite file of something else: its own tables are left alone.
