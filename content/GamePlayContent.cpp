@@ -12,6 +12,7 @@
 #include "content/ObjectiveHold.h"
 #include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
+#include "scenery/CameraRotateAround.h"
 #include "scenery/lightFlareEffect.h"
 #include "content/levels/LevelLayout.h"
 #include "platform/anim/Animator.h"
@@ -263,10 +264,16 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
   auto* tl = root->addComponent<Timeline>();
   tl->duration = 4;
   end->director = tl;
-  Object* camObj = cameraObject(e, root, "EndCam", stage + Vec3(6, 2.5f, -7), stage + Vec3(0, 0.8f, 0), 20, 50);
+  // Inside the ring of flag posts, so none passes between it and the car.
+  Object* camObj = cameraObject(e, root, "EndCam", stage + Vec3(4.6f, 2.4f, -4.8f), stage + Vec3(0, 0.8f, 0), 20, 55);
   auto* cam = camObj->getComponent<Camera>();
   cam->setEnabled(false);
   end->CAM = cam;
+  // The shot circles the car on the podium while the timeline plays (the
+  // podium car is the first active "Player": it is older than the driven one).
+  auto* circle = camObj->addComponent<CameraRotateAround>();
+  circle->speedMod = 25;
+  circle->setEnabled(false);
   // A winner's podium in the sky: a turning disc on a wide base, a ring of
   // flag posts in the track's colours.
   Object* base = e.createObject("Stage", root);
@@ -308,6 +315,10 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
     end->allcarscutscene.push_back(car);
     showCars->allcar.push_back(car);
   }
+  Ref<CameraRotateAround> circling = circle;
+  tl->addCue(0, [circling] {
+    if (circling) circling->setEnabled(true);
+  });
   tl->addCue(3.0f, showCars, "stopeheelsignls");
   (void)gm;
 }
