@@ -147,7 +147,9 @@ bool DesktopGame::init(std::string& error) {
     return {};
   };
   hooks.key = [this](const std::string& name, bool down) -> std::string {
-    const SDL_Scancode sc = SDL_GetScancodeFromName(name.c_str());
+    SDL_Scancode sc = SDL_GetScancodeFromName(name.c_str());
+    // The game's own name of the console key (SDL calls it "`").
+    if (sc == SDL_SCANCODE_UNKNOWN && name == "Backquote") sc = SDL_SCANCODE_GRAVE;
     if (sc == SDL_SCANCODE_UNKNOWN) return "no key named '" + name + "'";
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
