@@ -32,23 +32,24 @@ void buildMainPanel(MenuScene& s) {
   Object* main = ui.screen(s.canvas, "MainPanel", true);
   m->menu = main;
 
-  // Profile chip, top left: avatar, flag and name; opens the profile.
-  Button* chip = ui.button(main, "ProfileChip", Rect{{0, 1}, {0, 1}, {320, -90}, {560, 140}}, "", m, "edit_profile",
+  // Profile chip, top left: avatar, flag and name; opens the profile. The
+  // chips keep clear of the top centre (x 480..1440), the banner ad's place.
+  Button* chip = ui.button(main, "ProfileChip", Rect{{0, 1}, {0, 1}, {258, -90}, {436, 140}}, "", m, "edit_profile",
                            {}, palette::bar);
   Object* c = &chip->object();
   ui.image(c, "Ring", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {124, 124}}, pic::ring, palette::gold);
   m->Avatar = ui.image(c, "Avatar", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {108, 108}}, pic::avatar(0));
   m->Flag = ui.image(c, "Flag", Rect{{0, 0.5f}, {0, 0.5f}, {190, 22}, {78, 52}}, pic::flag(0));
-  m->NamePlayer = ui.label(c, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {405, 22}, {270, 60}}, "", 42, palette::white,
+  m->NamePlayer = ui.label(c, "Name", Rect{{0, 0.5f}, {0, 0.5f}, {335, 22}, {180, 60}}, "", 34, palette::white,
                            TextAlign::Left);
-  ui.label(c, "Edit", Rect{{0, 0.5f}, {0, 0.5f}, {390, -34}, {240, 44}}, "EDIT PROFILE", 30, palette::gold,
+  ui.label(c, "Edit", Rect{{0, 0.5f}, {0, 0.5f}, {330, -34}, {190, 44}}, "EDIT PROFILE", 24, palette::gold,
            TextAlign::Left);
 
   // Coins chip and settings, top right.
-  Object* cash = ui.panel(main, "CashChip", Rect{{1, 1}, {1, 1}, {-420, -90}, {400, 110}}, pic::bar, palette::bar);
-  ui.image(cash, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {60, 0}, {86, 86}}, pic::coin);
-  m->TotalCash.push_back(ui.label(cash, "Amount", Rect{{0, 0}, {1, 1}, {0, 0}, {-80, 0}}, "0", 52, palette::gold));
-  ui.iconButton(cash, "More", Rect{{1, 0.5f}, {1, 0.5f}, {-55, 0}, {92, 92}}, pic::plus, m, "open_cash_panel", {},
+  Object* cash = ui.panel(main, "CashChip", Rect{{1, 1}, {1, 1}, {-334, -90}, {280, 110}}, pic::bar, palette::bar);
+  ui.image(cash, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {50, 0}, {76, 76}}, pic::coin);
+  m->TotalCash.push_back(ui.label(cash, "Amount", Rect{{0, 0}, {1, 1}, {0, 0}, {-80, 0}}, "0", 46, palette::gold));
+  ui.iconButton(cash, "More", Rect{{1, 0.5f}, {1, 0.5f}, {-48, 0}, {84, 84}}, pic::plus, m, "open_cash_panel", {},
                 palette::green);
   ui.iconButton(main, "Settings", Rect{{1, 1}, {1, 1}, {-120, -90}, {124, 124}}, pic::settings, m, "setting", {},
                 palette::blue);
