@@ -37,6 +37,9 @@ namespace {
 
 // Palette of the run's screens.
 const Color kPanel{0.06f, 0.09f, 0.18f, 0.92f};
+// The outcome panels and popups open with the rectangle banner ad, which
+// sits bottom left (about 900 of the 1920 units): they stand to its right.
+constexpr float kBesideRect = 0.735f;
 // Popups open over the outcome panels, whose text must not show through.
 const Color kPopup{0.07f, 0.1f, 0.2f, 1};
 const Color kShade{0, 0, 0, 0.55f};
@@ -183,7 +186,7 @@ void buildPanels(Scene& s) {
 
   // [4] level complete.
   Object* win = s.modal("LevelCompletePanel");
-  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 820), kPanel, "rounded");
+  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820), kPanel, "rounded");
   ui.label(wbox, "Title", at(0.5f, 0.9f, 1000, 110), "LEVEL COMPLETE", 76, kGold);
   ui.label(wbox, "LevelCaption", at(0.35f, 0.74f, 400, 70), "LEVEL", 44, kWhite);
   gm->currentlvlnowin = ui.label(wbox, "Level", at(0.62f, 0.74f, 200, 70), "1", 52, kGold);
@@ -203,7 +206,7 @@ void buildPanels(Scene& s) {
 
   // [5] level failed.
   Object* fail = s.modal("LevelFailedPanel");
-  Object* fbox = ui.panel(fail, "Box", at(0.5f, 0.5f, 1100, 760), kPanel, "rounded");
+  Object* fbox = ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 760), kPanel, "rounded");
   ui.label(fbox, "Title", at(0.5f, 0.88f, 1000, 110), "LEVEL FAILED", 76, kRed);
   ui.label(fbox, "LevelCaption", at(0.35f, 0.68f, 400, 70), "LEVEL", 44, kWhite);
   gm->currentlvlnofail = ui.label(fbox, "Level", at(0.62f, 0.68f, 200, 70), "1", 52, kGold);
@@ -269,7 +272,7 @@ void buildPopups(Scene& s) {
   gamead_manager* ads = s.ads;
 
   Object* fail = s.modal("Panel_PopupFail");
-  Object* box = ui.panel(fail, "Box", at(0.5f, 0.5f, 1000, 700), kPopup, "rounded");
+  Object* box = ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 700), kPopup, "rounded");
   ui.label(box, "Title", at(0.5f, 0.86f, 900, 100), "CONTINUE?", 76, kGold);
   ui.image(box, "Car", at(0.5f, 0.58f, 360, 240), kWhite, "revive");
   Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 120), "REVIVE", ads, "ButtonRevive", {}, kGreen);
@@ -283,7 +286,7 @@ void buildPopups(Scene& s) {
   ads->FailpopupMissButton = &no->object();
 
   Object* win = s.modal("Panel_PopupLevelComplete");
-  Object* wbox = ui.panel(win, "Box", at(0.5f, 0.5f, 1100, 760), kPopup, "rounded");
+  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 760), kPopup, "rounded");
   ui.label(wbox, "Title", at(0.5f, 0.88f, 1000, 100), "NEW CAR FOR YOU!", 70, kGold);
   // The showcase: cars 2 to 10, each its picture, name and stat bars.
   for (int i = 0; i < 9; ++i) {
