@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "content/levels/LevelGenerator.h"
@@ -129,6 +130,14 @@ class Canvas {
       case 'S': return 0b111100111001111;
       case 'H': return 0b101101111101101;
       case 'T': return 0b111010010010010;
+      case 'O': return 0b111101101101111;
+      case 'B': return 0b110101110101110;
+      case 'W': return 0b101101111111101;
+      case 'U': return 0b101101101101111;
+      case 'G': return 0b111100101101111;
+      case 'D': return 0b110101101101110;
+      case 'Y': return 0b101101010010010;
+      case '-': return 0b000000111000000;
       default: return 0;
     }
   }
@@ -288,6 +297,23 @@ RgbImage drawLevelMap(const LevelLayout& L, int maxSide) {
             3, i % 2 == 0 ? Rgb{255, 255, 255} : Rgb{20, 20, 20});
   const std::string title = L.number > 0 ? "LEVEL " + std::to_string(L.number) : L.hasOpponentFinish ? "RACE" : "FREE PARK";
   c.text(12, 12, title, 5, {255, 255, 255});
+
+  // The legend, under the title: what each mark means.
+  struct Key {
+    const char* label;
+    Rgb colour;
+  };
+  const Key legend[] = {{"START", {60, 220, 80}},    {"CHECKPOINT", {255, 140, 20}}, {"COIN", {255, 215, 40}},
+                        {"BOOSTER", {60, 230, 255}}, {"SLOW-MO", {200, 120, 255}},   {"OBSTACLE", {230, 40, 30}},
+                        {"TURNTABLE", {255, 200, 40}}, {"CRATE", {190, 130, 60}},    {"FINISH", {255, 255, 255}}};
+  const int rows = static_cast<int>(std::size(legend));
+  const float top = 48, rowH = 18;
+  c.fill({{8, top - 6}, {150, top - 6}, {150, top + rows * rowH}, {8, top + rows * rowH}}, {10, 30, 60}, 0.75f);
+  for (int i = 0; i < rows; ++i) {
+    const float y = top + static_cast<float>(i) * rowH;
+    c.fill({{14, y}, {28, y}, {28, y + 10}, {14, y + 10}}, legend[i].colour);
+    c.text(36, static_cast<int>(y), legend[i].label, 2, {235, 235, 235});
+  }
   return img;
 }
 
