@@ -124,11 +124,14 @@ std::string AnalyticsReport::svg() const {
     for (const auto& [key, c] : levels_) {
       if (key.first != mode) continue;
       const int x = kLeft + (key.second - 1) * kGroup + 1;
+      // Named, not captured: clang 14 (the fuzz build's compiler) cannot
+      // capture a structured binding.
+      const int level = key.second;
       const auto bar = [&](int dx, long long value, const char* colour) {
         const int h = static_cast<int>(static_cast<double>(value) * kPlot / static_cast<double>(top));
         if (h > 0)
           s << "<rect x=\"" << x + dx << "\" y=\"" << base - h << "\" width=\"" << kBar << "\" height=\"" << h
-            << "\" fill=\"" << colour << "\"><title>" << escapeXml(ev::modeName(mode)) << " level " << key.second
+            << "\" fill=\"" << colour << "\"><title>" << escapeXml(ev::modeName(mode)) << " level " << level
             << ": " << value << "</title></rect>\n";
       };
       bar(0, c.started, "#4a78c2");

@@ -100,11 +100,17 @@ std::string cmdDrive(Context& ctx, const Args& a) {
   dir.y = 0;
   const Quat facing = glm::length(dir) > 1e-3f ? glm::angleAxis(std::atan2(dir.x, dir.z), Vec3(0, 1, 0)) : t.rotation();
   controller->placeAt(t.position() + Vec3(0, 0.4f, 0), facing);
-  for (int i = 0; i < 60 && !ap->hasTouched(target) && !ctx.quit; ++i) tickOnce(ctx);
-  if (!ap->hasTouched(target)) return "the car did not enter " + target->name() + " within 60 frames";
+  // The frames may end the level or replace the car (a finish, a scene
+  // load, a respawn): hold both by Ref and stop when either is gone.
+  const std::string targetName = target->name();
+  const Ref<content::Autopilot> watcher(ap);
+  const Ref<Object> trigger(target);
+  for (int i = 0; i < 60 && watcher && trigger && !watcher->hasTouched(target) && !ctx.quit; ++i) tickOnce(ctx);
+  if (!watcher || !trigger) return "the car or " + targetName + " left the scene while driving to it";
+  if (!watcher->hasTouched(target)) return "the car did not enter " + targetName + " within 60 frames";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(best));
-  ctx.out << "entered " << target->name() << " at " << buf << " m\n";
+  ctx.out << "entered " << targetName << " at " << buf << " m\n";
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace content {
 
@@ -402,7 +403,9 @@ class Generator {
 };
 
 std::uint64_t seedFor(int number, std::uint64_t salt) {
-  return 0x5C1A57A7ull * static_cast<std::uint64_t>(number + 1) ^ (salt * 0x9E3779B97F4A7C15ull);
+  // number + 1 in 64 bits: the same seed for every level, and no overflow
+  // for INT_MAX (a level number can come from a saved value).
+  return 0x5C1A57A7ull * static_cast<std::uint64_t>(std::int64_t{number} + 1) ^ (salt * 0x9E3779B97F4A7C15ull);
 }
 
 void finishAt(Generator& g) {
@@ -452,7 +455,7 @@ LevelLayout generateLevel(int number) {
   L.number = number;
   L.name = "Level" + std::to_string(number);
   L.seed = seedFor(number, 1);
-  L.difficulty = std::clamp(static_cast<float>(number - 1) / 99.0f, 0.0f, 1.0f);
+  L.difficulty = std::clamp(static_cast<float>(std::int64_t{number} - 1) / 99.0f, 0.0f, 1.0f);
   Generator g(L, L.seed);
   g.d = L.difficulty;
   const float d = g.d;

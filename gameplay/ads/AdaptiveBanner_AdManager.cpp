@@ -4,9 +4,9 @@
 
 // Where this manager keeps its state, in BannerRow order.
 BannerRow AdaptiveBanner_AdManager::row() {
-  return BannerRow(sky::AdFormat::AdaptiveBanner, &bannerViewAdaptive, &adaptiveAdUnitIDs, &_AdaptiveBannerCount,
+  return BannerRow{sky::AdFormat::AdaptiveBanner, &bannerViewAdaptive, &adaptiveAdUnitIDs, &_AdaptiveBannerCount,
                    &isAdaptiveBannerAdLoaded, &isAdaptiveBannerAdLoaded_onMainMenu, RAM_CHECK, _AdPositionAdaptive,
-                   &claimAdManagerInstance<AdaptiveBanner_AdManager>);
+                   &claimAdManagerInstance<AdaptiveBanner_AdManager>};
 }
 
 SKY_BIND(AdaptiveBanner_AdManager) {

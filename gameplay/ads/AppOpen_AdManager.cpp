@@ -34,8 +34,8 @@ void AppOpen_AdManager::onShowFailed() {
 
 // Where this manager keeps its state, in FullScreenRow order.
 FullScreenRow AppOpen_AdManager::row() {
-  return FullScreenRow(sky::AdFormat::AppOpen, &appOpenAd, &appOpenAdUnitIDs, &_appOpenCount, &isAppOpenAdLoaded,
-                       nullptr, RAM_CHECK, &claimAdManagerInstance<AppOpen_AdManager>);
+  return FullScreenRow{sky::AdFormat::AppOpen, &appOpenAd, &appOpenAdUnitIDs, &_appOpenCount, &isAppOpenAdLoaded,
+                       nullptr, RAM_CHECK, &claimAdManagerInstance<AppOpen_AdManager>};
 }
 
 SKY_BIND(AppOpen_AdManager) {

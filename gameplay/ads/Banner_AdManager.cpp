@@ -4,8 +4,8 @@
 
 // Where this manager keeps its state, in BannerRow order.
 BannerRow Banner_AdManager::row() {
-  return BannerRow(sky::AdFormat::Banner, &bannerView, &bannerAdUnitIDs, &_bannerCount, &isBannerAdLoaded,
-                   &isSplashBannerAdLoaded, RAM_CHECK, bannerAdPosition, &claimAdManagerInstance<Banner_AdManager>);
+  return BannerRow{sky::AdFormat::Banner, &bannerView, &bannerAdUnitIDs, &_bannerCount, &isBannerAdLoaded,
+                   &isSplashBannerAdLoaded, RAM_CHECK, bannerAdPosition, &claimAdManagerInstance<Banner_AdManager>};
 }
 
 SKY_BIND(Banner_AdManager) {

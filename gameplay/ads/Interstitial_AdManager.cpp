@@ -10,9 +10,9 @@ void Interstitial_AdManager::start() {
 
 // Where this manager keeps its state, in FullScreenRow order.
 FullScreenRow Interstitial_AdManager::row() {
-  return FullScreenRow(sky::AdFormat::Interstitial, &interstitialAd, &interstitialAdUnitIDs, &_interstitialCount,
+  return FullScreenRow{sky::AdFormat::Interstitial, &interstitialAd, &interstitialAdUnitIDs, &_interstitialCount,
                        &isInterstitialAdLoaded, &isSplashInterstitialAdLoaded, RAM_CHECK,
-                       &claimAdManagerInstance<Interstitial_AdManager>);
+                       &claimAdManagerInstance<Interstitial_AdManager>};
 }
 
 SKY_BIND(Interstitial_AdManager) {

@@ -4,9 +4,9 @@
 
 // Where this manager keeps its state, in BannerRow order.
 BannerRow RectBanner_AdManager::row() {
-  return BannerRow(sky::AdFormat::MediumRectangle, &bannerViewRect, &rectBannerAdUnitIDs, &_rectBannerCount,
+  return BannerRow{sky::AdFormat::MediumRectangle, &bannerViewRect, &rectBannerAdUnitIDs, &_rectBannerCount,
                    &isRectBannerAdLoaded, &isRectBannerAdLoaded_Splash, RAM_CHECK, rectBannerAdPosition,
-                   &claimAdManagerInstance<RectBanner_AdManager>);
+                   &claimAdManagerInstance<RectBanner_AdManager>};
 }
 
 SKY_BIND(RectBanner_AdManager) {

@@ -4,9 +4,9 @@
 
 // Where this manager keeps its state, in FullScreenRow order.
 FullScreenRow RewardedInterstitial_AdManager::row() {
-  return FullScreenRow(sky::AdFormat::RewardedInterstitial, &rewardedInterstitialAd, &interstitialAdUnitIDs, &_Count,
+  return FullScreenRow{sky::AdFormat::RewardedInterstitial, &rewardedInterstitialAd, &interstitialAdUnitIDs, &_Count,
                        &isRewardedInterstitialAdLoaded, nullptr, RAM_CHECK,
-                       &claimAdManagerInstance<RewardedInterstitial_AdManager>);
+                       &claimAdManagerInstance<RewardedInterstitial_AdManager>};
 }
 
 SKY_BIND(RewardedInterstitial_AdManager) {

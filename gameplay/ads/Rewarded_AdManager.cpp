@@ -14,8 +14,8 @@ void Rewarded_AdManager::GrantReward() {
 
 // Where this manager keeps its state, in FullScreenRow order.
 FullScreenRow Rewarded_AdManager::row() {
-  return FullScreenRow(sky::AdFormat::Rewarded, &rewardedAd, &rewardedAdUnitIDs, &_RewardedCount, &isRewardedAdLoaded,
-                       nullptr, RAM_CHECK, &claimAdManagerInstance<Rewarded_AdManager>);
+  return FullScreenRow{sky::AdFormat::Rewarded, &rewardedAd, &rewardedAdUnitIDs, &_RewardedCount, &isRewardedAdLoaded,
+                       nullptr, RAM_CHECK, &claimAdManagerInstance<Rewarded_AdManager>};
 }
 
 SKY_BIND(Rewarded_AdManager) {

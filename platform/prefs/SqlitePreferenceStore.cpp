@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -37,6 +39,10 @@ constexpr const char* kPragmas[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchrono
 // Another copy of the game holding the write lock should delay a write, not
 // make it fail; half a second is as long as a frame hitch may last.
 constexpr int kBusyTimeoutMs = 500;
+
+// A prefs file is a few kilobytes; one up to this size that makes SQLite
+// run out of memory while it is checked is taken to be damaged.
+constexpr std::uintmax_t kSmallFileBytes = 16u << 20;
 
 constexpr const char* kInMemoryNote = "keeping preferences in memory for this session; changes will not be saved";
 
@@ -84,6 +90,12 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+// The file and the folder it is in can both be written by this process.
+bool writableInPlace(const std::filesystem::path& path) {
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  return ::access(path.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
+}
+
 // SQLite's companion files, named after the database file. They move with
 // it: a stale WAL left beside a fresh database would be replayed into it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -93,6 +105,7 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 struct SqlitePreferenceStore::OpenAttempt {
   bool ok = false;
   bool damaged = false;
+  int code = 0;  // SQLite's result code of the failure
   std::string reason;
 };
 
@@ -144,14 +157,24 @@ void SqlitePreferenceStore::open() {
     // Not the file's fault (no permission, no space, a directory in the
     // way): leave it where it is for the next launch to try again, but play
     // on with what it holds if it can at least be read.
-    OpenAttempt readOnly = tryOpen(true);
-    if (readOnly.ok) {
+    //
+    // Except read-only although the file and its folder can be written: the
+    // file's header says so (a write version from the future). It would stay
+    // unsaved at every launch, so its values move into a fresh file; if it
+    // cannot even be read, it is damaged.
+    const OpenAttempt readOnly = tryOpen(true);
+    const bool readOnlyByHeader = (first.code & 0xff) == SQLITE_READONLY && writableInPlace(path_);
+    if (readOnly.ok && readOnlyByHeader && rewriteReadOnlyFile(first.reason)) return;
+    if (readOnlyByHeader && !readOnly.ok) {
+      first.damaged = true;
+    } else if (readOnly.ok) {
       logError("preferences: cannot write prefs file " + path + " (" + first.reason +
                "); loaded the saved values, but changes will not be saved this session");
+      return;
     } else {
       logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
+      return;
     }
-    return;
   }
 
   std::string movedTo;
@@ -173,12 +196,35 @@ void SqlitePreferenceStore::open() {
   }
 }
 
+bool SqlitePreferenceStore::rewriteReadOnlyFile(const std::string& why) {
+  const std::string path = path_.string();
+  const std::vector<std::pair<std::string, PrefValue>> kept = cache_.all();
+  std::string movedTo;
+  std::string moveError;
+  if (!moveAside(movedTo, moveError)) return false;
+  // On failure tryOpen leaves the cache as it was: the values play on in
+  // memory.
+  if (OpenAttempt fresh = tryOpen(); !fresh.ok) {
+    logError("preferences: prefs file " + path + " could only be read (" + why + "); moved it aside to " + movedTo +
+             " but could not start a fresh one (" + fresh.reason + "); " + kInMemoryNote);
+    return true;
+  }
+  // One transaction: hundreds of keys commit at once, not one by one.
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto& [key, value] : kept) write(key, value);
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  logError("preferences: prefs file " + path + " could only be read (" + why + "); moved it aside to " + movedTo +
+           " and saved its " + std::to_string(kept.size()) + " value(s) in a fresh one");
+  return true;
+}
+
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly) {
   OpenAttempt attempt;
   // Records why this attempt failed and whether the file is to blame, then
   // closes without checkpointing so a damaged file is left as it was found.
   auto fail = [&](int rc, bool damaged, std::string reason) {
     attempt.damaged = damaged || isDamageCode(rc);
+    attempt.code = rc;
     attempt.reason = std::move(reason);
     close(false);
     return attempt;
@@ -224,15 +270,43 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly)
   // Nothing is written until the file has passed these checks, so a file
   // that fails them is moved aside exactly as it was found. The first
   // statement reads the header: a file that is not a database shows here.
+  //
+  // A plain SQLITE_ERROR here is the file's own fault too: a header SQLite
+  // cannot use ("unsupported file format") or a schema it cannot parse. Such
+  // a file opens no better next time, so it is moved aside like a corrupt
+  // one; kept in place, it would leave every later session unsaved.
+  //
+  // SQLITE_NOMEM from the check of a small file is the file's fault as well:
+  // checking a few hundred keys takes kilobytes, and a corrupt size field
+  // asks for far more. Only for a large file could it be the device.
+  auto fileFault = [](int code) { return (code & 0xff) == SQLITE_ERROR; };
+  const auto smallFile = [&] {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path_, sizeError);
+    return !sizeError && size <= kSmallFileBytes;
+  };
   std::string check;
   rc = run("PRAGMA quick_check", &check);
-  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  if (rc != SQLITE_OK) return fail(rc, fileFault(rc) || ((rc & 0xff) == SQLITE_NOMEM && smallFile()), sqliteReason(rc));
   if (check != "ok") return fail(SQLITE_CORRUPT, true, "integrity check failed: " + check);
 
-  // A prefs table left by something else, with columns we cannot use.
+  // A prefs table left by something else cannot be trusted with our writes:
+  // other columns or constraints, a trigger or index on it, a view of that
+  // name (in any letter case: SQLite's names are case-blind). Only the table
+  // exactly as this store creates it is used; SQLite keeps its statement
+  // without the "IF NOT EXISTS".
+  std::string stored = kCreateTable;
+  stored.erase(stored.find("IF NOT EXISTS "), std::string_view("IF NOT EXISTS ").size());
+  const std::string foreignSql =
+      "SELECT count(*) FROM sqlite_schema WHERE (name = 'prefs' COLLATE NOCASE OR tbl_name = 'prefs' COLLATE NOCASE)"
+      " AND NOT (type = 'table' AND sql = '" + stored + "')";
+  std::string foreign;
+  rc = run(foreignSql.c_str(), &foreign);
+  if (rc != SQLITE_OK) return fail(rc, fileFault(rc), sqliteReason(rc));
+  if (foreign != "0") return fail(SQLITE_ERROR, true, "unusable prefs table: not the one this game writes");
   std::string tables;
-  rc = run("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables);
-  if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+  rc = run("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", &tables);
+  if (rc != SQLITE_OK) return fail(rc, fileFault(rc), sqliteReason(rc));
   if (tables != "0") {
     for (const char* sql : {kSelectAll, kUpsert}) {
       sqlite3_stmt* probe = nullptr;
@@ -243,6 +317,10 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly)
   }
 
   if (readOnly && tables == "0") return fail(SQLITE_CANTOPEN, false, "no saved values in the file");
+  // Read-only by its header (a write version above 2), which a WAL file
+  // only shows at its first write: better found here than at every write.
+  if (!readOnly && sqlite3_db_readonly(db_, "main") == 1)
+    return fail(SQLITE_READONLY, false, "the file can only be read");
   for (const char* pragma : kPragmas) {
     if (readOnly) break;
     rc = run(pragma, nullptr);

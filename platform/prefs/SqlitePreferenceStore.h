@@ -51,6 +51,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Read-only: loads the values and closes again, for a file that can be
   // read but not written (a read-only data directory).
   OpenAttempt tryOpen(bool readOnly = false);
+  // For a file that opens only read-only by its own header: moves it aside
+  // and writes its values (already loaded) into a fresh file. False when it
+  // could not be moved, and nothing changed.
+  bool rewriteReadOnlyFile(const std::string& why);
   bool moveAside(std::string& movedTo, std::string& error);
   void close(bool checkpoint);
   void persist(std::string_view key, const PrefValue& value);

@@ -394,6 +394,31 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndReplacedByAFreshOne)
          bytes.replace(4096, junk.size(), junk);
          writeFile(path, bytes);
        }},
+      {"database whose header names an unknown schema format",
+       [](const fs::path& path) {
+         // SQLite answers SQLITE_ERROR ("unsupported file format"), not
+         // SQLITE_CORRUPT: the file is still the one at fault.
+         writeRealDatabase(path);
+         std::string bytes = readFile(path);
+         bytes[47] = 35;  // the schema format number (bytes 44..47) is 1 to 4
+         writeFile(path, bytes);
+       }},
+      {"database whose prefs table has one more required column",
+       [](const fs::path& path) {
+         // Reads fine, but every write of ours would fail its NOT NULL.
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, extra NOT NULL);", nullptr,
+                      nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+      {"database with a table PREFS in other letters",
+       [](const fs::path& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE PREFS (name TEXT);", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
       {"database whose prefs table has other columns",
        [](const fs::path& path) {
          sqlite3* db = nullptr;
@@ -482,6 +507,41 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableRowsAreSkippedAndTheRestKept) {
   // The game's own write of such a key replaces the row.
   store.setInt("tooBig", 3);
   EXPECT_EQ(store.getInt("tooBig"), 3);
+}
+
+TEST_F(SqlitePreferenceStoreTest, FileThatOnlyReadsByItsHeaderIsSavedAgainInAFreshOne) {
+  {
+    SqlitePreferenceStore store(prefsPath());
+    store.setInt("TotalCash", 500);
+    store.setString("PlayerName", "Ace");
+  }
+  // A write version above 2 (header byte 18) makes SQLite open the file
+  // read-only, though the file and its folder are writable.
+  std::string bytes = readFile(prefsPath());
+  bytes[18] = 9;
+  writeFile(prefsPath(), bytes);
+  const std::string original = bytes;
+  {
+    SqlitePreferenceStore store(prefsPath());
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_FALSE(store.movedAsidePath().has_value());  // nothing was lost
+    EXPECT_EQ(store.getInt("TotalCash"), 500);
+    EXPECT_EQ(store.getString("PlayerName"), "Ace");
+    store.setInt("TotalCash", 700);
+    EXPECT_EQ(log_.messages(LogLevel::Error).size(), 1u);
+  }
+  SqlitePreferenceStore reopened(prefsPath());
+  EXPECT_EQ(reopened.getInt("TotalCash"), 700);
+  EXPECT_EQ(reopened.getString("PlayerName"), "Ace");
+  // The old file is kept beside it, as it was (with its companions).
+  std::vector<fs::path> aside;
+  for (const auto& e : fs::directory_iterator(dir_.path())) {
+    const std::string name = e.path().filename().string();
+    const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+    if (name.find(".damaged-") != std::string::npos && !companion) aside.push_back(e.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(readFile(aside[0]) == original);
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnopenableLocationFallsBackToMemory) {
