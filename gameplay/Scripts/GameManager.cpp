@@ -140,6 +140,7 @@ void GameManager::start() {
   repairSavedIndex(*this, keys::SelectedCar, kCarCount);
   repairSavedIndex(*this, keys::CurrentLvl, kLevelCount);
   repairSavedIndex(*this, keys::CurrentLvlTimer, kLevelCount);
+  repairSavedIndex(*this, keys::CurrentLvlMultiPlayer, kRaceLevelCount);
   sky::Input::of(engine()).multiTouchEnabled = true;
 
   const size_t sky = prefs::getInt(keys::DayAndNight) != 0 ? 1 : 0;

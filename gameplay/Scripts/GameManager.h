@@ -30,6 +30,7 @@ class GameManager : public sky::Component {
   // Cars and levels per mode the saved indexes may name.
   static constexpr int kCarCount = 10;
   static constexpr int kLevelCount = 100;
+  static constexpr int kRaceLevelCount = 10;
 
   static inline bool failbool = false;
   static inline bool now_ad = false;

@@ -39,3 +39,8 @@ for v in '""' "$long" $'\xff\xfe\xc3'; do
 done
 # Keys stored with another type than the game reads.
 run_case "int keys stored as strings" "pref set TotalCash string lots; pref set CurrentLvl string x; pref set SelectedCar float 2.5"
+# A race level that no grid offers is moved to the last race level, with a
+# message, before the run shows or counts it (the shown number was INT_MAX + 1).
+run_case "race level INT_MAX" "pref set CurrentLvlMultiPlayer int 2147483647"
+grep -q 'saved CurrentLvlMultiPlayer 2147483647 is out of range; using 9$' "$WORK/err" ||
+  fail "race level INT_MAX was not repaired: $(grep -m3 CurrentLvlMultiPlayer "$WORK/err")"
