@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-struct EffectSpec {
+struct EffectTemplate {
   const char* path;
   const char* name;
   const char* preset;
@@ -19,7 +19,7 @@ struct EffectSpec {
 
 // The cracks remove themselves through their own component; the others
 // through a timed destroy, so a run never collects finished emitters.
-constexpr EffectSpec kEffects[] = {
+constexpr EffectTemplate kEffects[] = {
     {kWaterSplashPath, "WaterSplash", "splash", 3.0f},
     {kHammerCracksPath, "HammerCracks", "cracks", 0.0f},
     {kHammerSmokePath, "HammerSmoke", "smoke", 3.0f},
@@ -29,13 +29,13 @@ constexpr EffectSpec kEffects[] = {
 }  // namespace
 
 void registerEffectTemplates(Engine& engine) {
-  for (const EffectSpec& spec : kEffects) {
-    engine.registerTemplate(spec.path, [spec](Engine& e) {
-      Object* o = e.createObject(spec.name);
+  for (const EffectTemplate& effect : kEffects) {
+    engine.registerTemplate(effect.path, [effect](Engine& e) {
+      Object* o = e.createObject(effect.name);
       auto* ps = o->addComponent<ParticleSystem>();
-      ps->applyPreset(spec.preset);
-      if (std::string_view(spec.preset) == "cracks") o->addComponent<HammerCracksDestroy>();
-      if (spec.lifeSeconds > 0) e.destroy(o, spec.lifeSeconds);
+      ps->applyPreset(effect.preset);
+      if (std::string_view(effect.preset) == "cracks") o->addComponent<HammerCracksDestroy>();
+      if (effect.lifeSeconds > 0) e.destroy(o, effect.lifeSeconds);
       return o;
     });
   }

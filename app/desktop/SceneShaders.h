@@ -99,12 +99,12 @@ void main() {
     float ndl = max(dot(n, l), 0.0);
     vec3 h = normalize(l + v);
     float gloss = mix(6.0, 96.0, uSmoothness);
-    float spec = pow(max(dot(n, h), 0.0), gloss) * (0.08 + 0.6 * uSmoothness * uSmoothness);
+    float highlight = pow(max(dot(n, h), 0.0), gloss) * (0.08 + 0.6 * uSmoothness * uSmoothness);
     float sh = sunShadow(n);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 diffuseColor = albedo.rgb * (1.0 - 0.6 * uMetallic);
-    vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
-    color = diffuseColor * (ambient + uSunColor * ndl * sh) + specColor * uSunColor * spec * sh;
+    vec3 highlightColor = mix(vec3(1.0), albedo.rgb, uMetallic);
+    color = diffuseColor * (ambient + uSunColor * ndl * sh) + highlightColor * uSunColor * highlight * sh;
     if (uKind == 5) {
       float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
       color = mix(color, uSkyColor, 0.15 + 0.55 * fresnel);

@@ -64,7 +64,7 @@ std::shared_ptr<Mesh> sharedMesh(const std::string& key, const std::function<std
 
 // Body shapes differ per car: proportions from the catalogue, plus a nose
 // and a tail whose slope and height come from the car number.
-std::shared_ptr<Mesh> bodyMesh(const CarSpec& s, int variantSeed) {
+std::shared_ptr<Mesh> bodyMesh(const CarModel& s, int variantSeed) {
   MeshBuilder b;
   const float lowH = s.height * 0.45f, cabH = s.height * 0.42f;
   const float noseDrop = 0.05f * static_cast<float>(variantSeed % 4);
@@ -76,7 +76,7 @@ std::shared_ptr<Mesh> bodyMesh(const CarSpec& s, int variantSeed) {
   return b.finish();
 }
 
-std::shared_ptr<Mesh> windowMesh(const CarSpec& s) {
+std::shared_ptr<Mesh> windowMesh(const CarModel& s) {
   MeshBuilder b;
   const float lowH = s.height * 0.45f, cabH = s.height * 0.42f;
   b.add(*Mesh::box({s.width * 0.88f, cabH * 0.7f, s.length * s.cabinLength * 1.02f}),
@@ -85,7 +85,7 @@ std::shared_ptr<Mesh> windowMesh(const CarSpec& s) {
 }
 
 // Spoiler j: 0 none, then wings of growing size and height.
-void addSpoilers(Engine& e, Object* car, const CarSpec& s, const std::string& key, MaterialPtr paint) {
+void addSpoilers(Engine& e, Object* car, const CarModel& s, const std::string& key, MaterialPtr paint) {
   static const MaterialPtr carbon = textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f);
   Object* group = node(e, car, "Spoilers");
   for (int j = 0; j < kSpoilers; ++j) {
@@ -106,7 +106,7 @@ void addSpoilers(Engine& e, Object* car, const CarSpec& s, const std::string& ke
   }
 }
 
-void addExhausts(Engine& e, Object* car, const CarSpec& s, const std::string& key) {
+void addExhausts(Engine& e, Object* car, const CarModel& s, const std::string& key) {
   Object* group = node(e, car, "Exhausts");
   static const MaterialPtr chrome = textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f);
   for (int j = 0; j < kExhausts; ++j) {
@@ -128,7 +128,7 @@ void addExhausts(Engine& e, Object* car, const CarSpec& s, const std::string& ke
 }
 
 // Four wheel mounts, each with a model holding the ten rims.
-void addWheels(Engine& e, Object* car, const CarSpec& s, const std::string& key, std::vector<Ref<CarWheel>>& list) {
+void addWheels(Engine& e, Object* car, const CarModel& s, const std::string& key, std::vector<Ref<CarWheel>>& list) {
   static const char* kNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
   static const MaterialPtr rubber = textured("Tyre", {0.1f, 0.1f, 0.1f, 1}, textures::Tyre, 0, 0.2f);
   for (int w = 0; w < 4; ++w) {
@@ -161,7 +161,7 @@ void addWheels(Engine& e, Object* car, const CarSpec& s, const std::string& key,
   }
 }
 
-Object* buildCar(Engine& e, const CarSpec& s, int number, bool player) {
+Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
   Object* car = e.createObject(std::string(player ? "Car" : "AICar") + std::to_string(number) + "final");
   if (player) car->setTag("Player");
   auto* rb = car->addComponent<Rigidbody>();

@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 // clang-format off
-const CarSpec kPlayer[kPlayerCarCount] = {
+const CarModel kPlayer[kPlayerCarCount] = {
     {"Street Rookie",   0,     1150, 165, 330, 4.1f, 1.85f, 1.35f, 0.45f, 0.33f, {0.8490849137306213f, 0.025479091331362724f, 0.0f, 1}, -740574275},
     {"Blue Comet",      2000,  1200, 172, 360, 4.2f, 1.88f, 1.32f, 0.42f, 0.34f, {0.12553806602954865f, 0.43766531348228455f, 0.8752120137214661f, 1}, -711403304},
     {"Jade Runner",     5000,  1250, 178, 390, 4.3f, 1.9f, 1.3f, 0.42f, 0.34f, {1.3387418175589539e-34f, 0.750009298324585f, 0.10024888813495636f, 1}, -360537436},
@@ -22,7 +22,7 @@ const CarSpec kPlayer[kPlayerCarCount] = {
     {"Shadow X",        50000, 1480, 214, 580, 4.7f, 2.02f, 1.2f, 0.34f, 0.37f, {0.0f, 0.0f, 0.0f, 1}, 532676608},
     {"Titan Legend",    75000, 1520, 220, 620, 4.8f, 2.05f, 1.18f, 0.33f, 0.38f, {0.49898561835289f, 0.6310445070266724f, 0.4994242787361145f, 1}, -771316063},
 };
-const CarSpec kOpponent[kOpponentCarCount] = {
+const CarModel kOpponent[kOpponentCarCount] = {
     {"Rival Red",     0, 1250, 178, 400, 4.3f, 1.9f, 1.32f, 0.42f, 0.34f, {0.9f, 0.2f, 0.15f, 1}, 0},
     {"Rival Blue",    0, 1250, 178, 400, 4.3f, 1.9f, 1.32f, 0.42f, 0.34f, {0.15f, 0.3f, 0.9f, 1}, 0},
     {"Rival Lime",    0, 1260, 180, 410, 4.35f, 1.9f, 1.3f, 0.4f, 0.34f, {0.55f, 0.9f, 0.15f, 1}, 0},
@@ -43,12 +43,12 @@ std::int32_t bitsOf(float x) {
 
 }  // namespace
 
-const CarSpec& playerCar(int number) {
+const CarModel& playerCar(int number) {
   assert(number >= 1 && number <= kPlayerCarCount);
   return kPlayer[number - 1];
 }
 
-const CarSpec& opponentCar(int number) {
+const CarModel& opponentCar(int number) {
   assert(number >= 1 && number <= kOpponentCarCount);
   return kOpponent[number - 1];
 }

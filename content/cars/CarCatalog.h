@@ -13,7 +13,7 @@
 
 namespace content {
 
-struct CarSpec {
+struct CarModel {
   const char* name;
   int price;            // cash; car 1 is the free starter
   float mass;           // kg
@@ -30,9 +30,9 @@ inline constexpr int kPlayerCarCount = 10;
 inline constexpr int kOpponentCarCount = 9;
 
 // Car number 1..10.
-const CarSpec& playerCar(int number);
+const CarModel& playerCar(int number);
 // Opponent number 1..9.
-const CarSpec& opponentCar(int number);
+const CarModel& opponentCar(int number);
 
 // The colour code of a colour: the bit patterns of the four channels (every
 // zero as +0, every NaN as +infinity) combined as

@@ -205,10 +205,10 @@ TEST_F(Templates, FactoryColoursHaveTheCodesOfTheFactoryKeys) {
   const int keys[10] = {-740574275, -711403304, -360537436, -637188788, -586199216,
                         -324828259, -735952315, -755904041, 532676608,  -771316063};
   for (int n = 1; n <= content::kPlayerCarCount; ++n) {
-    const auto& spec = content::playerCar(n);
-    EXPECT_EQ(content::colourCode(spec.factoryColor), keys[n - 1]) << n;
-    EXPECT_EQ(spec.factoryColor.a, 1.0f);
-    for (float ch : {spec.factoryColor.r, spec.factoryColor.g, spec.factoryColor.b}) {
+    const auto& model = content::playerCar(n);
+    EXPECT_EQ(content::colourCode(model.factoryColor), keys[n - 1]) << n;
+    EXPECT_EQ(model.factoryColor.a, 1.0f);
+    for (float ch : {model.factoryColor.r, model.factoryColor.g, model.factoryColor.b}) {
       EXPECT_GE(ch, 0.0f);
       EXPECT_LE(ch, 1.0f);
     }
