@@ -12,7 +12,7 @@
 #include "Scripts/MenuManager.h"
 #include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
-#include "ads/AdsRig.h"
+#include "gameplay/GamePlayRig.h"
 #include "content/Scenes.h"
 #include "content/levels/TrackLevel.h"
 #include "platform/input/Input.h"
@@ -26,34 +26,9 @@ using namespace sky;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class KeyboardDrive : public ::testing::Test {
+class KeyboardDrive : public gameplay_test::GamePlayRig {
  protected:
-  KeyboardDrive() {
-    reset();
-    engine = std::make_unique<Engine>();
-    engine->setPrefs(&store);
-    engine->setDevice(&device);
-    SdkServices::of(*engine);
-    Input::of(*engine);
-    content::registerAll(*engine);
-  }
-  ~KeyboardDrive() override {
-    engine.reset();
-    reset();
-  }
-  static void reset() {
-    ads_test::resetAdStatics();
-    MenuManager::singleModeIntValue = 0;
-    GameManager::winbool = GameManager::failbool = false;
-    GameManager::loadingHome = GameManager::loadingnext = false;
-  }
   void key(const char* name, bool down) { Input::of(*engine).keyEvent(name, down); }
-
-  MemoryPreferenceStore store;
-  Device device;
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(KeyboardDrive, ClassicLevelOneFromStartToWin) {

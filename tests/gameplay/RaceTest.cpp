@@ -11,7 +11,7 @@
 #include "Scripts/MultiPlayerAICarsCode.h"
 #include "Scripts/PlayerCar.h"
 #include "Scripts/ProfileScript.h"
-#include "ads/AdsRig.h"
+#include "gameplay/GamePlayRig.h"
 #include "ads/popups/gamead_manager.h"
 #include "content/Scenes.h"
 #include "content/levels/Autopilot.h"
@@ -27,35 +27,8 @@ using namespace sky;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class Race : public ::testing::Test {
+class Race : public gameplay_test::GamePlayRig {
  protected:
-  Race() {
-    reset();
-    engine = std::make_unique<Engine>();
-    engine->setPrefs(&store);
-    engine->setDevice(&device);
-    SdkServices::of(*engine);
-    Input::of(*engine);
-    content::registerAll(*engine);
-  }
-  ~Race() override {
-    engine.reset();
-    reset();
-  }
-  static void reset() {
-    ads_test::resetAdStatics();
-    MenuManager::singleModeIntValue = 0;
-    ProfileScript::saveMultiPlayerProfileValues = 0;
-    GameManager::winbool = GameManager::failbool = false;
-    GameManager::loadingHome = GameManager::loadingnext = false;
-  }
-  void runFor(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::ceil(seconds / kFrame)); i < n; ++i) engine->tick(kFrame);
-  }
-  GameManager& gm() { return *GameManager::instance; }
-
   // Starts a race, waits for the intro to place both cars and confirms the
   // objective, as the player would.
   void startRace(int rival) {
@@ -95,9 +68,6 @@ class Race : public ::testing::Test {
     return false;
   }
 
-  MemoryPreferenceStore store;
-  Device device;
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(Race, OpponentDrivesAndShowsTheRivalFromTheMenu) {
