@@ -59,6 +59,9 @@ Engine::~Engine() {
     for (Object* o : all) freeObject(o);
   }
   live_.clear();
+  fixedCallers_.clear();
+  updateCallers_.clear();
+  lateCallers_.clear();
   for (auto& r : routines_) destroyRoutine(*r);
   routines_.clear();
   scheduled_.clear();
@@ -138,6 +141,7 @@ void Engine::wake(Component& c) {
   if (c.awoken_ || c.destroyed_) return;
   c.awoken_ = true;
   live_.push_back(&c);
+  callersDirty_ = true;
   callSafely(c, "awake", [&] { c.awake(); });
   if (c.enabled_ && c.object().activeInHierarchy_ && !c.destroyed_) enable(c);
 }
@@ -299,6 +303,7 @@ void Engine::processDestroys() {
   // Drop dead components from the frame lists before freeing their memory.
   live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
               live_.end());
+  callersDirty_ = true;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
                     startQueue_.end());
   for (auto* pool : {&scene_, &keepAlive_}) {
@@ -359,6 +364,7 @@ void Engine::performSceneLoad(std::string name) {
   componentDestroyQueue_.clear();
   live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
               live_.end());
+  callersDirty_ = true;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
                     startQueue_.end());
   scene_.objects.clear();
@@ -689,6 +695,25 @@ WaitAwaiter waitUntil(std::function<bool()> predicate) {
 
 // The frame ------------------------------------------------------------------------
 
+// The frame walks three short lists instead of every live component: most
+// components (colliders, renderers, UI) use none of the frame callbacks, and
+// walking them all cost more than the game's own logic on a big level. The
+// lists keep live_'s creation order and are rebuilt only between loops, so a
+// component woken during a loop is first called on the next one, as before.
+void Engine::refreshCallers() {
+  if (!callersDirty_) return;
+  callersDirty_ = false;
+  fixedCallers_.clear();
+  updateCallers_.clear();
+  lateCallers_.clear();
+  for (Component* c : live_) {
+    if (!c || c->destroyed_) continue;
+    if (c->usesFixedUpdate_) fixedCallers_.push_back(c);
+    if (c->usesUpdate_) updateCallers_.push_back(c);
+    if (c->usesLateUpdate_) lateCallers_.push_back(c);
+  }
+}
+
 void Engine::tick(float unscaledDelta) {
   assert(!inFrame_);
   inFrame_ = true;
@@ -716,11 +741,14 @@ void Engine::tick(float unscaledDelta) {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    const size_t n = live_.size();
+    refreshCallers();
+    const size_t n = fixedCallers_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->usesFixedUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_)
+      Component* c = fixedCallers_[i];
+      if (c->usesFixedUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
         callSafely(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+        callersDirty_ |= !c->usesFixedUpdate_;
+      }
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(time_.fixedDeltaTime);
     resumeRoutines(true);
@@ -734,20 +762,27 @@ void Engine::tick(float unscaledDelta) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeUpdate();
   runStarts();
   {
-    const size_t n = live_.size();
+    refreshCallers();
+    const size_t n = updateCallers_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->usesUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) callSafely(*c, "update", [&] { c->update(); });
+      Component* c = updateCallers_[i];
+      if (c->usesUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
+        callSafely(*c, "update", [&] { c->update(); });
+        callersDirty_ |= !c->usesUpdate_;
+      }
     }
   }
   runScheduled();
   resumeRoutines(false);
   {
-    const size_t n = live_.size();
+    refreshCallers();
+    const size_t n = lateCallers_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->usesLateUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_)
+      Component* c = lateCallers_[i];
+      if (c->usesLateUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
         callSafely(*c, "lateUpdate", [&] { c->lateUpdate(); });
+        callersDirty_ |= !c->usesLateUpdate_;
+      }
     }
   }
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate();

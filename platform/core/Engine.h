@@ -188,6 +188,7 @@ class Engine {
   void wakeTree(Object& o);
   template <class F>
   void callSafely(Component& c, const char* what, F&& f);
+  void refreshCallers();
 
   static Engine* current_;
 
@@ -210,6 +211,9 @@ class Engine {
   // Every woken component in creation order; null slots are compacted at the
   // end of the frame so iteration stays safe while the list changes.
   std::vector<Component*> live_;
+  // The members of live_ that use each frame callback (see refreshCallers).
+  std::vector<Component*> fixedCallers_, updateCallers_, lateCallers_;
+  bool callersDirty_ = true;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<Scheduled>> scheduled_;
   // Finished entries kept for reuse: a component may schedule a call every
