@@ -10,6 +10,9 @@ bool DrivingControl::covers(Vec2 screen) const { return rect().contains(input().
 
 int DrivingControl::fingerOnControl() const {
   const Input& in = input();
+  // Resolving the rectangle walks the UI parents; with no finger down (the
+  // usual case on desktop and in headless runs) there is nothing to test.
+  if (in.touchCount() == 0) return -2;
   const CanvasRect r = rect();
   for (int i = 0; i < in.touchCount(); ++i) {
     const Touch t = in.touch(i);

@@ -51,32 +51,49 @@ int AIDriver::waypointCount() const {
   return path ? path->childCount() : 0;
 }
 
-const std::vector<Vec3>& AIDriver::positions() const {
+const std::vector<AIDriver::PathPoint>& AIDriver::points() const {
   const int n = waypointCount();
   const Object* of = waypoints.empty() ? path.get() : waypoints.front().get();
-  if (of == positionsOf_ && static_cast<int>(positions_.size()) == n) return positions_;
-  positions_.clear();
+  if (of == pointsOf_ && static_cast<int>(points_.size()) == n) return points_;
+  points_.clear();
   for (int i = 0; i < n; ++i) {
     const Object* o = waypoints.empty() ? (path ? path->child(i) : nullptr) : waypoints[static_cast<std::size_t>(i)].get();
-    positions_.push_back(o ? o->transform().position() : Vec3(0));
+    points_.push_back({o ? o->transform().position() : Vec3(0), 0, 0});
   }
-  positionsOf_ = of;
-  return positions_;
+  for (int i = 0; i < n; ++i) {
+    const Vec3 prev = points_[static_cast<std::size_t>((i + n - 1) % n)].position;
+    const Vec3 at = points_[static_cast<std::size_t>(i)].position;
+    const Vec3 next = points_[static_cast<std::size_t>((i + 1) % n)].position;
+    PathPoint& p = points_[static_cast<std::size_t>(i)];
+    p.segment = glm::length(flat(next - at));
+    const Vec3 a = flat(at - prev), b = flat(next - at);
+    // An open path's ends have no turn; turnAngleAt leaves them out.
+    if (n < 3 || glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) continue;
+    const float c = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f);
+    p.turn = glm::degrees(std::acos(c));
+  }
+  pointsOf_ = of;
+  return points_;
+}
+
+const AIDriver::PathPoint& AIDriver::point(int i) const {
+  static const PathPoint none{Vec3(0), 0, 0};
+  const int n = static_cast<int>(points_.size());
+  if (n == 0) return none;
+  return points_[static_cast<std::size_t>(((i % n) + n) % n)];
 }
 
 Vec3 AIDriver::waypointPosition(int i) const {
-  const std::vector<Vec3>& all = positions();
-  const int n = static_cast<int>(all.size());
-  if (n == 0) return Vec3(0);
-  i = ((i % n) + n) % n;
-  return all[static_cast<std::size_t>(i)];
+  points();
+  return point(i).position;
 }
 
 int AIDriver::nearestWaypoint(Vec3 p) const {
+  const std::vector<PathPoint>& all = points();
   int best = 0;
   float bestD = 1e30f;
-  for (int i = 0; i < waypointCount(); ++i) {
-    const float d = glm::length(waypointPosition(i) - p);
+  for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+    const float d = glm::length(all[static_cast<std::size_t>(i)].position - p);
     if (d < bestD) {
       bestD = d;
       best = i;
@@ -86,39 +103,35 @@ int AIDriver::nearestWaypoint(Vec3 p) const {
 }
 
 int AIDriver::nearestWaypointAround(Vec3 p, int centre, int reach) const {
-  const int n = waypointCount();
+  const int n = static_cast<int>(points().size());
   int best = centre;
   float bestD = 1e30f;
   for (int k = centre - reach; k <= centre + reach; ++k) {
     if (!loop && (k < 0 || k >= n)) continue;
-    const int i = ((k % n) + n) % n;
-    const float d = glm::length(waypointPosition(i) - p);
+    const Vec3 v = point(k).position - p;
+    const float d = glm::dot(v, v);
     if (d < bestD) {
       bestD = d;
-      best = i;
+      best = ((k % n) + n) % n;
     }
   }
   return best;
 }
 
 float AIDriver::turnAngleAt(int i) const {
-  const int n = waypointCount();
+  const int n = static_cast<int>(points_.size());
   if (n < 3 || (!loop && (i <= 0 || i >= n - 1))) return 0;
-  const Vec3 a = flat(waypointPosition(i) - waypointPosition(i - 1));
-  const Vec3 b = flat(waypointPosition(i + 1) - waypointPosition(i));
-  if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return 0;
-  const float c = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f);
-  return glm::degrees(std::acos(c));
+  return point(i).turn;
 }
 
 // Passes every waypoint that is near, or already behind the car along its
 // segment, counting a lap when the path wraps around.
 void AIDriver::advance(Vec3 carPos) {
-  const int n = waypointCount();
+  const int n = static_cast<int>(points().size());
   for (int guard = 0; guard < n; ++guard) {
     const int i = currentWaypoint;
-    const Vec3 w = waypointPosition(i);
-    const Vec3 prev = waypointPosition(i - 1);
+    const Vec3 w = point(i).position;
+    const Vec3 prev = point(i - 1).position;
     const Vec3 seg = flat(w - prev);
     const bool near = glm::length(flat(w - carPos)) < reachRadius;
     const bool past = glm::length(seg) > 1e-3f && glm::dot(flat(carPos - w), seg) > 0 && (loop || i > 0);
@@ -137,8 +150,8 @@ void AIDriver::recover() {
   CarController* car = car_.get();
   if (!car || waypointCount() == 0) return;
   const int i = nearestWaypoint(car->transform().position());
-  const Vec3 at = waypointPosition(i);
-  Vec3 dir = flat(waypointPosition(i + 1) - at);
+  const Vec3 at = point(i).position;
+  Vec3 dir = flat(point(i + 1).position - at);
   if (glm::length(dir) < 1e-3f) dir = Vec3(0, 0, 1);
   dir = glm::normalize(dir);
   car->placeAt(at + Vec3(0, 0.5f, 0), glm::angleAxis(std::atan2(dir.x, dir.z), Vec3(0, 1, 0)));
@@ -149,7 +162,8 @@ void AIDriver::recover() {
 
 void AIDriver::fixedUpdate() {
   CarController* car = car_.get();
-  const int n = waypointCount();
+  // Brings the path points up to date once; the helpers below read them.
+  const int n = static_cast<int>(points().size());
   if (!car || n < 2) {
     if (car) car->setInputs(0, 0, 0, true);
     return;
@@ -160,13 +174,13 @@ void AIDriver::fixedUpdate() {
   advance(pos);
 
   // Steer for a point lookAhead metres along the path.
-  Vec3 aim = waypointPosition(currentWaypoint);
+  Vec3 aim = point(currentWaypoint).position;
   {
     float left = lookAhead - glm::length(flat(aim - pos));
     int k = currentWaypoint;
     while (left > 0 && (loop || k < n - 1)) {
-      const Vec3 a = waypointPosition(k), b = waypointPosition(k + 1);
-      const float seg = glm::length(flat(b - a));
+      const Vec3 a = point(k).position, b = point(k + 1).position;
+      const float seg = point(k).segment;
       if (seg < 1e-3f) break;
       if (left <= seg) {
         aim = a + (b - a) * (left / seg);
@@ -188,7 +202,7 @@ void AIDriver::fixedUpdate() {
   const float v0 = std::max(0.0f, car->forwardSpeed);
   const float horizon = std::max(brakeDistance, v0 * v0 / (2 * kBraking) + 10);
   desiredSpeed = targetSpeed;
-  float along = glm::length(flat(waypointPosition(currentWaypoint) - pos));
+  float along = glm::length(flat(point(currentWaypoint).position - pos));
   for (int k = currentWaypoint, seen = 0; seen < n && along < horizon; ++seen) {
     const float turn = std::clamp(turnAngleAt(k) / std::max(1.0f, sharpTurnAngle), 0.0f, 1.0f);
     const float allowed = targetSpeed + (cornerSpeed - targetSpeed) * turn;
@@ -197,12 +211,12 @@ void AIDriver::fixedUpdate() {
     const float reachable = std::sqrt(v * v + 2 * kBraking * along) * kKmh;
     desiredSpeed = std::min(desiredSpeed, reachable);
     if (!loop && k >= n - 1) break;
-    along += glm::length(flat(waypointPosition(k + 1) - waypointPosition(k)));
+    along += point(k).segment;
     ++k;
   }
   // Sharp steering on its own also calls for caution.
   desiredSpeed = std::min(desiredSpeed, targetSpeed * (1 - 0.5f * std::abs(steer)) + cornerSpeed * 0.5f * std::abs(steer));
-  const bool finished = !loop && currentWaypoint == n - 1 && glm::length(flat(waypointPosition(n - 1) - pos)) < reachRadius;
+  const bool finished = !loop && currentWaypoint == n - 1 && glm::length(flat(point(n - 1).position - pos)) < reachRadius;
   if (finished) desiredSpeed = 0;
 
   const float speed = car->forwardSpeed * kKmh;
@@ -221,7 +235,7 @@ void AIDriver::fixedUpdate() {
   // around the current one: a scan of the whole path every step cost more
   // than the rest of the game's frame on the longest levels, and a track
   // that passes over itself must not judge a fall by the part overhead.
-  const float pathY = waypointPosition(nearestWaypointAround(pos, currentWaypoint, 12)).y;
+  const float pathY = point(nearestWaypointAround(pos, currentWaypoint, 12)).position.y;
   if (stuckFor_ >= stuckTime || upsetFor_ >= stuckTime || pos.y < pathY - fallDepth) recover();
 }
 

@@ -64,12 +64,21 @@ class AIDriver : public Component {
   float turnAngleAt(int index) const;
   void advance(Vec3 carPos);
 
-  // Waypoints are fixed track points: their world positions are read once
-  // per path (the path object, or the list's first entry and its length)
-  // rather than walked up their parents several times a step.
-  const std::vector<Vec3>& positions() const;
-  mutable std::vector<Vec3> positions_;
-  mutable const Object* positionsOf_ = nullptr;
+  // Waypoints are fixed track points: their world positions, the turn at
+  // each (degrees) and the flat length of the segment leaving each (metres)
+  // are worked out once per path (the path object, or the list's first entry
+  // and its length) rather than walked up their parents several times a step.
+  struct PathPoint {
+    Vec3 position;
+    float turn;
+    float segment;
+  };
+  // points() brings the cache up to date; point() reads it (any index,
+  // wrapped) and must follow a points() call in the same step.
+  const std::vector<PathPoint>& points() const;
+  const PathPoint& point(int index) const;
+  mutable std::vector<PathPoint> points_;
+  mutable const Object* pointsOf_ = nullptr;
 
   Ref<CarController> car_;
   float stuckFor_ = 0;
