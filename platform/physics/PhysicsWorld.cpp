@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -634,6 +635,7 @@ struct PhysicsWorld::Impl {
   bool& dirty;  // the owner's, so its inline flush can test it
   bool refilterPairs = false;
   std::vector<const btCollisionObject*> rayScratch;
+  std::vector<btVector3> triangleScratch;  // corners gathered by raycastBatch
   std::vector<PairKey> touching;
   std::vector<PairKey> pairScratch;
   std::vector<ContactEvent> eventScratch;
@@ -706,43 +708,155 @@ struct RayCandidates : btBroadphaseRayCallback {
   std::vector<const btCollisionObject*>& found;
 };
 
+// Every object whose bounds overlap a box.
+struct BoxCandidates : btBroadphaseAabbCallback {
+  explicit BoxCandidates(std::vector<const btCollisionObject*>& out) : found(out) { found.clear(); }
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*>& found;
+};
+
+// A ray made ready for the shape tests: unit direction, clipped reach and
+// the Bullet segment.
+struct PreparedRay {
+  Vec3 origin, dir;
+  float reach = 0;
+  btVector3 from, to;
+};
+
+bool prepareRay(Vec3 origin, Vec3 direction, float maxDistance, PreparedRay& out) {
+  const float len = glm::length(direction);
+  if (!finite(origin) || !std::isfinite(len) || len < 1e-9f || !(maxDistance > 0)) return false;
+  out.origin = origin;
+  out.reach = std::min(maxDistance, kMaxRayLength);
+  out.dir = direction / len;
+  out.from = toBt(origin);
+  out.to = toBt(origin + out.dir * out.reach);
+  return true;
+}
+
+bool wanted(const EntryTag* tag, int layerMask, bool hitTriggers, const BodyEntry* skip) {
+  if (!tag) return false;
+  if (tag->trigger && !hitTriggers) return false;
+  if (!((static_cast<unsigned>(layerMask) >> (tag->layer & 31)) & 1u)) return false;
+  return !(skip && tag->body == skip);
+}
+
+void fillHit(const PreparedRay& ray, const ShapeRayHit& best, const EntryTag& tag, RaycastHit& hit) {
+  hit.point = ray.origin + ray.dir * (best.fraction * ray.reach);
+  hit.normal = toVec(best.normal);
+  hit.distance = best.fraction * ray.reach;
+  if (tag.asBody) {
+    const BodyEntry& b = *tag.asBody;
+    hit.rigidbody = b.rb;
+    const std::size_t i = best.part >= 0 ? static_cast<std::size_t>(best.part) : 0;
+    hit.collider = i < b.children.size() ? b.children[i]->collider : nullptr;
+  } else {
+    hit.collider = tag.asCollider->collider;
+    hit.rigidbody = tag.body ? tag.body->rb : nullptr;
+  }
+}
+
 }  // namespace
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, int layerMask,
                            bool hitTriggers, const Rigidbody* ignore) {
   flush();
-  const float len = glm::length(direction);
-  if (!finite(origin) || !std::isfinite(len) || len < 1e-9f || !(maxDistance > 0)) return false;
-  const float reach = std::min(maxDistance, kMaxRayLength);
-  const Vec3 dir = direction / len;
-  const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
-  RayCandidates candidates(from, to, impl_->rayScratch);
-  impl_->world->getBroadphase()->rayTest(from, to, candidates);
+  PreparedRay ray;
+  if (!prepareRay(origin, direction, maxDistance, ray)) return false;
+  RayCandidates candidates(ray.from, ray.to, impl_->rayScratch);
+  impl_->world->getBroadphase()->rayTest(ray.from, ray.to, candidates);
   const BodyEntry* skip = ignore ? ignore->entry_ : nullptr;
   ShapeRayHit best;
   const EntryTag* bestTag = nullptr;
   for (const btCollisionObject* o : candidates.found) {
     const EntryTag* tag = tagOf(o);
-    if (!tag) continue;
-    if (tag->trigger && !hitTriggers) continue;
-    if (!((static_cast<unsigned>(layerMask) >> (tag->layer & 31)) & 1u)) continue;
-    if (skip && tag->body == skip) continue;
-    if (raySegmentShape(o, o->getCollisionShape(), o->getWorldTransform(), from, to, best)) bestTag = tag;
+    if (!wanted(tag, layerMask, hitTriggers, skip)) continue;
+    if (raySegmentShape(o, o->getCollisionShape(), o->getWorldTransform(), ray.from, ray.to, best)) bestTag = tag;
   }
   if (!bestTag) return false;
-  hit.point = origin + dir * (best.fraction * reach);
-  hit.normal = toVec(best.normal);
-  hit.distance = best.fraction * reach;
-  if (bestTag->asBody) {
-    const BodyEntry& b = *bestTag->asBody;
-    hit.rigidbody = b.rb;
-    const std::size_t i = best.part >= 0 ? static_cast<std::size_t>(best.part) : 0;
-    hit.collider = i < b.children.size() ? b.children[i]->collider : nullptr;
-  } else {
-    hit.collider = bestTag->asCollider->collider;
-    hit.rigidbody = bestTag->body ? bestTag->body->rb : nullptr;
-  }
+  fillHit(ray, best, *bestTag, hit);
   return true;
+}
+
+std::uint32_t PhysicsWorld::raycastBatch(std::span<const Ray> rays, std::span<RaycastHit> hits, int layerMask,
+                                         bool hitTriggers, const Rigidbody* ignore) {
+  assert(rays.size() <= 32 && hits.size() >= rays.size());
+  flush();
+  const std::size_t n = std::min<std::size_t>({rays.size(), hits.size(), 32});
+  PreparedRay prepared[32];
+  bool valid[32] = {};
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  bool any = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    valid[i] = prepareRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, prepared[i]);
+    if (!valid[i]) continue;
+    any = true;
+    lo.setMin(prepared[i].from);
+    lo.setMin(prepared[i].to);
+    hi.setMax(prepared[i].from);
+    hi.setMax(prepared[i].to);
+  }
+  if (!any) return 0;
+  BoxCandidates candidates(impl_->rayScratch);
+  impl_->world->getBroadphase()->aabbTest(lo, hi, candidates);
+  const BodyEntry* skip = ignore ? ignore->entry_ : nullptr;
+  std::erase_if(candidates.found,
+                [&](const btCollisionObject* o) { return !wanted(tagOf(o), layerMask, hitTriggers, skip); });
+  // The broadphase's own ray test keeps the objects whose bounds a segment
+  // crosses; the same test on the shared candidates gives each ray the same
+  // set.
+  btVector3 inverse[32], from[32], to[32];
+  unsigned signs[32][3];
+  btScalar length[32];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!valid[i]) continue;
+    from[i] = prepared[i].from;
+    to[i] = prepared[i].to;
+    btVector3 dir = to[i] - from[i];
+    length[i] = dir.length();
+    dir /= length[i];
+    for (int k = 0; k < 3; ++k) {
+      inverse[i][k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+      signs[i][k] = inverse[i][k] < 0;
+    }
+  }
+  ShapeRayHit best[32];
+  const EntryTag* bestTag[32] = {};
+  for (const btCollisionObject* o : candidates.found) {
+    const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (!proxy) continue;
+    const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+    std::uint32_t crossing = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      btScalar enter = 0;
+      if (valid[i] && btRayAabb2(from[i], inverse[i], signs[i], bounds, enter, 0, length[i])) crossing |= 1u << i;
+    }
+    if (!crossing) continue;
+    const EntryTag* tag = tagOf(o);
+    const btCollisionShape* shape = o->getCollisionShape();
+    // A deck under several wheels: its triangles are gathered once for all.
+    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && (crossing & (crossing - 1))) {
+      const std::uint32_t nearer = raySegmentsMesh(*static_cast<const btBvhTriangleMeshShape*>(shape),
+                                                   o->getWorldTransform(), from, to, crossing, best, -1,
+                                                   impl_->triangleScratch);
+      for (std::size_t i = 0; i < n; ++i)
+        if ((nearer >> i) & 1u) bestTag[i] = tag;
+      continue;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      if (((crossing >> i) & 1u) && raySegmentShape(o, shape, o->getWorldTransform(), from[i], to[i], best[i]))
+        bestTag[i] = tag;
+  }
+  std::uint32_t found = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!bestTag[i]) continue;
+    fillHit(prepared[i], best[i], *bestTag[i], hits[i]);
+    found |= 1u << i;
+  }
+  return found;
 }
 
 int PhysicsWorld::collisionObjectCount() const { return impl_->world->getNumCollisionObjects(); }

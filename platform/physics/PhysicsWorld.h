@@ -18,6 +18,7 @@
 // Bullet types stay inside the .cpp files; nothing above platform/ sees them.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
@@ -48,6 +49,17 @@ class PhysicsWorld : public EngineSystem {
   // See Physics::raycast; `ignore` skips one body (a car's own wheels).
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, int layerMask = kAllLayers,
                bool hitTriggers = false, const Rigidbody* ignore = nullptr);
+
+  // Several short rays that lie close together (a car's wheels), answered
+  // as raycast would answer each, with one walk of the broadphase for all.
+  // Returns a bit per ray (bit i: ray i hit, hits[i] filled); at most 32.
+  struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+    float maxDistance;
+  };
+  std::uint32_t raycastBatch(std::span<const Ray> rays, std::span<RaycastHit> hits, int layerMask = kAllLayers,
+                             bool hitTriggers = false, const Rigidbody* ignore = nullptr);
 
   // Counts for tools and tests: Bullet objects in the world, contact pairs
   // currently touching.

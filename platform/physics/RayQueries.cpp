@@ -128,7 +128,70 @@ bool rayHull(const HullShape& hull, const btVector3& f, const btVector3& d, btSc
   return true;
 }
 
+struct GatherTriangles : btTriangleCallback {
+  explicit GatherTriangles(std::vector<btVector3>& out) : corners(out) { corners.clear(); }
+  void processTriangle(btVector3* t, int, int) override { corners.insert(corners.end(), t, t + 3); }
+  std::vector<btVector3>& corners;
+};
+
+// The plane crossing of segment f -> f + d with the triangle (a, b, c), both
+// faces; the edge test allows the same small overlap Bullet's own test does,
+// so a ray down a seam between two triangles cannot slip through.
+bool rayTriangle(const btVector3& f, const btVector3& d, const btVector3& a, const btVector3& b, const btVector3& c,
+                 btScalar best, btScalar& t, btVector3& n) {
+  const btVector3 normal = (b - a).cross(c - a);
+  const btScalar dist = normal.dot(a);
+  const btScalar da = normal.dot(f) - dist;
+  const btScalar db = normal.dot(f + d) - dist;
+  if (da * db >= 0) return false;  // both ends on one side
+  const btScalar s = da / (da - db);
+  if (s >= best) return false;
+  const btVector3 p = f + d * s;
+  const btScalar tolerance = normal.length2() * btScalar(-0.0001);
+  if ((a - p).cross(b - p).dot(normal) < tolerance) return false;
+  if ((b - p).cross(c - p).dot(normal) < tolerance) return false;
+  if ((c - p).cross(a - p).dot(normal) < tolerance) return false;
+  t = s;
+  n = da > 0 ? normal : -normal;
+  return true;
+}
+
 }  // namespace
+
+std::uint32_t raySegmentsMesh(const btBvhTriangleMeshShape& mesh, const btTransform& xf, const btVector3* from,
+                              const btVector3* to, std::uint32_t mask, ShapeRayHit* hits, int part,
+                              std::vector<btVector3>& scratch) {
+  btVector3 lf[32], ld[32];
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (int i = 0; i < 32; ++i) {
+    if (!((mask >> i) & 1u)) continue;
+    lf[i] = xf.invXform(from[i]);
+    const btVector3 lt = xf.invXform(to[i]);
+    ld[i] = lt - lf[i];
+    lo.setMin(lf[i]);
+    lo.setMin(lt);
+    hi.setMax(lf[i]);
+    hi.setMax(lt);
+  }
+  GatherTriangles gather(scratch);
+  mesh.processAllTriangles(&gather, lo, hi);
+  std::uint32_t improved = 0;
+  for (int i = 0; i < 32; ++i) {
+    if (!((mask >> i) & 1u)) continue;
+    ShapeRayHit& hit = hits[i];
+    btScalar t = hit.fraction;
+    btVector3 n;
+    bool found = false;
+    for (std::size_t k = 0; k + 2 < scratch.size(); k += 3)
+      found |= rayTriangle(lf[i], ld[i], scratch[k], scratch[k + 1], scratch[k + 2], t, t, n);
+    if (!found) continue;
+    hit.fraction = t;
+    hit.normal = (xf.getBasis() * n).normalized();
+    hit.part = part;
+    improved |= 1u << i;
+  }
+  return improved;
+}
 
 bool raySegmentShape(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& xf,
                      const btVector3& from, const btVector3& to, ShapeRayHit& hit, int part) {

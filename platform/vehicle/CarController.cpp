@@ -222,16 +222,33 @@ void CarController::drive(float dt) {
   // One buffer for every car, reused each step: drive() never runs inside
   // another car's drive(), and a step must not allocate.
   static thread_local std::vector<WheelForces> contact;
+  static thread_local std::vector<PhysicsWorld::Ray> rays;
+  static thread_local std::vector<RaycastHit> hits;
+  static thread_local std::vector<std::uint8_t> grounded;
   contact.clear();
   contact.reserve(wheels.size());
+  rays.clear();
+  for (auto& ref : wheels)
+    if (CarWheel* w = ref.get()) rays.push_back({w->transform().position(), -up, w->suspensionDistance + w->radius});
+  // All wheels in one query: they share the broadphase walk.
+  hits.resize(rays.size());
+  grounded.assign(rays.size(), 0);
+  for (std::size_t first = 0; first < rays.size(); first += 32) {
+    const std::size_t count = std::min<std::size_t>(32, rays.size() - first);
+    const std::uint32_t down = world.raycastBatch(std::span(rays).subspan(first, count),
+                                                  std::span(hits).subspan(first, count), kAllLayers, false, rb);
+    for (std::size_t i = 0; i < count; ++i) grounded[first + i] = (down >> i) & 1u;
+  }
   groundedWheels = 0;
+  std::size_t ray = 0;
   for (auto& ref : wheels) {
     CarWheel* w = ref.get();
     if (!w) continue;
-    const Vec3 mount = w->transform().position();
-    const float reach = w->suspensionDistance + w->radius;
-    RaycastHit hit;
-    const bool down = world.raycast(mount, -up, reach, hit, kAllLayers, false, rb);
+    const Vec3 mount = rays[ray].origin;
+    const float reach = rays[ray].maxDistance;
+    const RaycastHit& hit = hits[ray];
+    const bool down = grounded[ray];
+    ++ray;
     w->isGrounded = down;
     w->steerAngle = w->front ? steerAngle_ : 0;
     if (!down) {

@@ -423,5 +423,72 @@ TEST(PhysicsWorld, EachSceneStartsWithAFreshWorldKeepingWhatSurvives) {
   EXPECT_TRUE(Physics::raycast({0, 0, 40}, {0, 0, 1}, 20.0f)) << "the kept ball is still in the world";
 }
 
+// Wheel rays go through the batched query: it must answer exactly as one
+// raycast per ray would, on every kind of shape, including a scaled, turned
+// triangle mesh hit on a seam and from below, a body to skip, a trigger and
+// rays it must refuse.
+TEST(PhysicsWorld, BatchedRaysAnswerAsSingleRaysDo) {
+  Engine engine;
+  Rigidbody* car = nullptr;
+  engine.build([&] {
+    Object* deck = engine.createObject("Deck");
+    deck->transform().setPosition({1, 0.5f, -2});
+    deck->transform().setRotation(Transform::fromEuler({8, 30, -5}));
+    deck->transform().setLocalScale({1.5f, 1, 1.2f});
+    auto* mesh = deck->addComponent<MeshCollider>();
+    // A bumpy 8 x 8 grid of quads, two triangles each.
+    for (int z = 0; z <= 8; ++z)
+      for (int x = 0; x <= 8; ++x) mesh->vertices.push_back(Vec3(x - 4, 0.3f * std::sin(x * 1.7f + z), z - 4));
+    for (int z = 0; z < 8; ++z)
+      for (int x = 0; x < 8; ++x) {
+        const int a = z * 9 + x, b = a + 1, c = a + 9, d = a + 10;
+        mesh->triangles.insert(mesh->triangles.end(), {a, c, b, b, c, d});
+      }
+    box(engine, "Crate", {2, 0.8f, 1}, {1, 1, 1});
+    box(engine, "Gate", {-2, 0.8f, 0}, {2, 2, 0.2f})->getComponent<BoxCollider>()->isTrigger = true;
+    ball(engine, "Ball", {-1, 1, 2});
+    car = ball(engine, "Car", {0, 1.5f, 0}, false, 1.2f);
+  });
+  PhysicsWorld& world = PhysicsWorld::of(engine);
+  runFrames(engine, 1);
+
+  struct Case {
+    const char* what;
+    Vec3 centre;
+    Vec3 direction;
+    float reach;
+    bool triggers;
+  };
+  const Case cases[] = {
+      {"down onto the deck", {0.3f, 2, 0.2f}, {0, -1, 0}, 4, false},
+      {"on the crate and the deck", {1.6f, 2.5f, 0.7f}, {0, -1, 0}, 4, false},
+      {"through the gate, triggers on", {-2, 2.5f, 0.1f}, {0, -1, 0.1f}, 4, true},
+      {"slanted across the ball", {-1.5f, 2.5f, 2.4f}, {0.3f, -1, -0.2f}, 5, false},
+      {"up from under the deck", {0.5f, -2, -0.5f}, {0, 1, 0}, 5, false},
+      {"a seam of the grid", {1, 3, -2}, {0, -1, 0}, 6, false},
+      {"too short to reach", {0, 4, 0}, {0, -1, 0}, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    // Four rays like a car's wheels, one of them refused (no direction).
+    const Vec3 offsets[] = {{-0.4f, 0, -0.6f}, {0.4f, 0, -0.6f}, {-0.4f, 0, 0.6f}, {0.4f, 0, 0.6f}, {0, 0, 0}};
+    std::vector<PhysicsWorld::Ray> rays;
+    for (const Vec3& o : offsets) rays.push_back({c.centre + o, c.direction, c.reach});
+    rays.back().direction = Vec3(0);
+    std::vector<RaycastHit> hits(rays.size());
+    const std::uint32_t found = world.raycastBatch(rays, hits, kAllLayers, c.triggers, car);
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+      SCOPED_TRACE(std::string(c.what) + ", ray " + std::to_string(i));
+      RaycastHit one;
+      const bool single = world.raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance, one, kAllLayers,
+                                        c.triggers, car);
+      ASSERT_EQ(((found >> i) & 1u) != 0, single);
+      if (!single) continue;
+      EXPECT_EQ(hits[i].collider, one.collider);
+      EXPECT_NEAR(hits[i].distance, one.distance, 1e-4f);
+      EXPECT_NEAR(glm::length(hits[i].normal - one.normal), 0, 1e-4f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sky
