@@ -17,9 +17,6 @@ Session::Session(const Options& o) {
   std::filesystem::create_directories(dataDir_, ec);
   if (ec) sky::logError("cannot create data directory " + dataDir_ + ": " + ec.message());
   auto store = std::make_unique<sky::SqlitePreferenceStore>(std::filesystem::path(dataDir_) / "prefs.sqlite3");
-  if (store->movedAsidePath())
-    notice_ = "Your saved game was damaged and could not be read. It was kept as " + *store->movedAsidePath() +
-              "; a new one was started.";
   prefs_ = std::move(store);
 
   device_.setSystemMemoryMb(o.memoryMb);

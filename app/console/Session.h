@@ -21,8 +21,6 @@ class Session {
   sky::PreferenceStore& prefs() { return *prefs_; }
   sky::Device& device() { return device_; }
   const std::string& dataDir() const { return dataDir_; }
-  // Set when a damaged saved-state file was moved aside at start-up.
-  const std::string& notice() const { return notice_; }
 
   // Loads the first scene. Separate from construction so a host can add
   // its systems (window, audio) first.
@@ -30,7 +28,6 @@ class Session {
 
  private:
   std::string dataDir_;
-  std::string notice_;
   sky::Device device_;
   std::unique_ptr<sky::PreferenceStore> prefs_;
   std::unique_ptr<sky::Engine> engine_;

@@ -72,7 +72,6 @@ bool DesktopGame::init(std::string& error) {
   ui_ = std::make_unique<UiRenderer>(*batch_, *fonts_);
 
   session_ = std::make_unique<console::Session>(options_);
-  if (!session_->notice().empty()) std::cerr << session_->notice() << std::endl;
   Engine& engine = session_->engine();
   session_->device().setBackend(&device_);
   // The physics step is bracketed by two timers for the F3 overlay.

@@ -13,7 +13,6 @@ int run(const console::Options& options) {
   // Line-buffered so a reader (or a test that kills us) sees each answer.
   std::cout.setf(std::ios::unitbuf);
   console::Session session(options);
-  if (!session.notice().empty()) std::cerr << session.notice() << std::endl;
   session.start();
 
   console::Context ctx{session.engine(), session.prefs(), session.device(), options.fps, std::cout, std::cerr, false, false, {}};

@@ -90,6 +90,60 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+// The current row of kSelectAll into `into`, when it holds a value this
+// game writes; false (and the row's key) otherwise.
+bool loadRow(sqlite3_stmt* select, MemoryPreferenceStore& into, std::string_view& key) {
+  // Types first: reading a column may convert it, after which its type is
+  // no longer reported.
+  const bool keyIsText = sqlite3_column_type(select, 0) == SQLITE_TEXT;
+  const bool typeIsInt = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+  const int valueType = sqlite3_column_type(select, 2);
+  const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
+  key = std::string_view(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+  const std::int64_t type = sqlite3_column_int64(select, 1);
+  if (!keyIsText || !typeIsInt) return false;
+  if (type == static_cast<int>(PrefType::Int) && valueType == SQLITE_INTEGER) {
+    const std::int64_t v = sqlite3_column_int64(select, 2);
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+    into.write(key, PrefValue(static_cast<std::int32_t>(v)));
+  } else if (type == static_cast<int>(PrefType::Float) && valueType == SQLITE_FLOAT) {
+    into.write(key, PrefValue(static_cast<float>(sqlite3_column_double(select, 2))));
+  } else if (type == static_cast<int>(PrefType::Float) && valueType == SQLITE_NULL) {
+    // SQLite stores a bound NaN as NULL.
+    into.write(key, PrefValue(std::numeric_limits<float>::quiet_NaN()));
+  } else if (type == static_cast<int>(PrefType::String) && valueType == SQLITE_TEXT) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select, 2));
+    into.write(key, PrefValue(std::string(text != nullptr ? text : "", size)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// What can still be read from a damaged file: its rows in key order up to
+// the first that cannot be read (a corrupt or missing page ends the scan).
+// The file is opened immutable and read-only, so it stays as it was found.
+std::vector<std::pair<std::string, PrefValue>> salvage(const std::string& path) {
+  MemoryPreferenceStore found;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                      nullptr) == SQLITE_OK) {
+    // A file shorter than its header says is refused outright unless the
+    // schema is writable; on this read-only connection that only makes
+    // SQLite read the pages that are there.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr) == SQLITE_OK) {
+      std::string_view key;
+      while (sqlite3_step(select) == SQLITE_ROW) loadRow(select, found, key);
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(db);
+  return found.all();
+}
+
 // The file and the folder it is in can both be written by this process.
 bool writableInPlace(const std::filesystem::path& path) {
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -186,14 +240,30 @@ void SqlitePreferenceStore::open() {
   }
   movedAsidePath_ = movedTo;
 
+  // The damaged file's readable values carry over into the fresh one (or
+  // into memory when no fresh file opens): a bad page near the end must not
+  // cost the player everything before it.
+  const std::vector<std::pair<std::string, PrefValue>> kept = salvage(movedTo);
+  const std::string recovered = kept.empty() ? std::string("none of its values could be read")
+                                             : std::to_string(kept.size()) + " of its values could still be read";
   OpenAttempt fresh = tryOpen();
+  for (const auto& [key, value] : kept) cache_.write(key, value);
   if (fresh.ok) {
-    logError("preferences: prefs file " + path + " is damaged (" + first.reason + "); moved it aside to " + movedTo +
-             " and started fresh");
+    persistAll(kept);
+    logError("preferences: your saved game " + path + " was damaged (" + first.reason + "); it was kept as " +
+             movedTo + " and a new one started; " + recovered);
   } else {
-    logError("preferences: prefs file " + path + " is damaged (" + first.reason + "); moved it aside to " + movedTo +
-             " but could not start a fresh one (" + fresh.reason + "); " + kInMemoryNote);
+    logError("preferences: your saved game " + path + " was damaged (" + first.reason + "); it was kept as " +
+             movedTo + " but a new one could not be started (" + fresh.reason + "); " + recovered + "; " +
+             kInMemoryNote);
   }
+}
+
+void SqlitePreferenceStore::persistAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+  // One transaction: hundreds of keys commit at once, not one by one.
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto& [key, value] : values) write(key, value);
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 bool SqlitePreferenceStore::rewriteReadOnlyFile(const std::string& why) {
@@ -209,10 +279,7 @@ bool SqlitePreferenceStore::rewriteReadOnlyFile(const std::string& why) {
              " but could not start a fresh one (" + fresh.reason + "); " + kInMemoryNote);
     return true;
   }
-  // One transaction: hundreds of keys commit at once, not one by one.
-  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
-  for (const auto& [key, value] : kept) write(key, value);
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  persistAll(kept);
   logError("preferences: prefs file " + path + " could only be read (" + why + "); moved it aside to " + movedTo +
            " and saved its " + std::to_string(kept.size()) + " value(s) in a fresh one");
   return true;
@@ -341,33 +408,8 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly)
   std::size_t skipped = 0;
   std::string firstSkipped;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    // Types first: reading a column may convert it, after which its type
-    // is no longer reported.
-    const bool keyIsText = sqlite3_column_type(select, 0) == SQLITE_TEXT;
-    const bool typeIsInt = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
-    const int valueType = sqlite3_column_type(select, 2);
-    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
-    const std::string_view key(keyText != nullptr ? keyText : "",
-                               static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-    const std::int64_t type = sqlite3_column_int64(select, 1);
-    bool usable = keyIsText && typeIsInt;
-    if (usable && type == static_cast<int>(PrefType::Int) && valueType == SQLITE_INTEGER) {
-      const std::int64_t v = sqlite3_column_int64(select, 2);
-      usable = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-      if (usable) loaded.write(key, PrefValue(static_cast<std::int32_t>(v)));
-    } else if (usable && type == static_cast<int>(PrefType::Float) && valueType == SQLITE_FLOAT) {
-      loaded.write(key, PrefValue(static_cast<float>(sqlite3_column_double(select, 2))));
-    } else if (usable && type == static_cast<int>(PrefType::Float) && valueType == SQLITE_NULL) {
-      // SQLite stores a bound NaN as NULL.
-      loaded.write(key, PrefValue(std::numeric_limits<float>::quiet_NaN()));
-    } else if (usable && type == static_cast<int>(PrefType::String) && valueType == SQLITE_TEXT) {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
-      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select, 2));
-      loaded.write(key, PrefValue(std::string(text != nullptr ? text : "", size)));
-    } else {
-      usable = false;
-    }
-    if (!usable && skipped++ == 0) firstSkipped = key;
+    std::string_view key;
+    if (!loadRow(select, loaded, key) && skipped++ == 0) firstSkipped = key;
   }
   if (rc != SQLITE_DONE) {
     std::string reason = sqliteReason(rc);

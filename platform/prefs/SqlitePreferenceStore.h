@@ -2,7 +2,7 @@
 // The saved state on disk: one SQLite file in the user's data directory,
 // read fully into memory at open so a read is a hash lookup, and written
 // through on every write. Opening never fails: a damaged file is moved aside
-// and replaced by a fresh one, and if no file can be opened at all the store
+// and replaced by a fresh one holding what could still be read from it, and if no file can be opened at all the store
 // keeps its values in memory for the session. Used from the game thread only.
 #include <cstdint>
 #include <filesystem>
@@ -38,8 +38,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::vector<std::pair<std::string, PrefValue>> all() override;
 
   const std::filesystem::path& path() const { return path_; }
-  // Where the file found at open went when it was damaged, so the game can
-  // tell the player their saved state was reset. Empty when nothing moved.
+  // Where the file found at open went when it was damaged (the store has
+  // already said so in the log). Empty when nothing moved.
   const std::optional<std::string>& movedAsidePath() const { return movedAsidePath_; }
   // False when no file could be opened: values then last only until exit.
   bool isPersistent() const { return db_ != nullptr; }
@@ -56,6 +56,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // could not be moved, and nothing changed.
   bool rewriteReadOnlyFile(const std::string& why);
   bool moveAside(std::string& movedTo, std::string& error);
+  // Writes every value, in one transaction, into the open file and memory.
+  void persistAll(const std::vector<std::pair<std::string, PrefValue>>& values);
   void close(bool checkpoint);
   void persist(std::string_view key, const PrefValue& value);
 

@@ -11,16 +11,21 @@ cmds="pref set TotalCash int 777"
 for i in $(seq 1 300); do cmds="$cmds; pref set key$i string value-$i-$(printf '%040d' "$i")"; done
 "$GAME" --headless --data-dir "$S" --eval "$cmds" >/dev/null
 
-# Truncated to half: moved aside as found, one notice, the menu opens.
+# Truncated to half: moved aside as found, one message, the menu opens.
 T="$WORK/truncated"
 cp -r "$S" "$T"
 truncate -s $(($(stat -c %s "$T/prefs.sqlite3") / 2)) "$T/prefs.sqlite3"
 cp "$T/prefs.sqlite3" "$WORK/truncated.orig"
 out="$("$GAME" --headless --data-dir "$T" --eval "$PLAY" 2>"$WORK/err")" || fail "truncated save: exit status $?"
 expect_eq "$out" "MainMenu" "the game plays on after a truncated save"
-expect_eq "$(grep -c "Your saved game was damaged" "$WORK/err")" "1" "one notice for the player"
+expect_eq "$(grep -c "saved game" "$WORK/err")" "1" "one message for the player"
 moved="$(ls "$T" | grep 'damaged-[0-9-]*$' | sed -n 1p)"
 cmp -s "$T/$moved" "$WORK/truncated.orig" || fail "the truncated file was not kept as found"
+# The values on the pages that survived carry over into the new file.
+grep -q "of its values could still be read" "$WORK/err" || fail "nothing salvaged: $(cat "$WORK/err")"
+out="$("$GAME" --headless --data-dir "$T" --eval "pref get TotalCash; pref get key1" 2>"$WORK/err")"
+expect_eq "$out" $'int 777\nstring value-1-'"$(printf '%040d' 1)" "values read from the truncated save"
+expect_eq "$(cat "$WORK/err")" "" "the new file opens cleanly"
 
 # A valid SQLite file of something else: its own tables are left alone.
 F="$WORK/foreign"
