@@ -33,6 +33,7 @@ static std::vector<Command> coreCommands() {
       {"net", "net [offline|carrier|lan]", "print or change the network reachability", cmdNet},
       {"time", "time", "print game time in seconds", cmdTime},
       {"timescale", "timescale [SCALE]", "print (or set) the time scale", cmdTimescale},
+      {"mem", "mem [profile]", "print resident memory and heap in use (KB); profile: the sites holding it", cmdMem},
       {"echo", "echo TEXT", "print TEXT", cmdEcho},
       {"quit", "quit", "end the run", cmdQuit},
   };

@@ -1,7 +1,11 @@
 #include "app/console/CoreCommands.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <ostream>
 
 #include "app/console/Refs.h"
@@ -198,6 +202,50 @@ std::string cmdTime(Context& ctx, const Args& a) {
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   ctx.out << s << '\n';
+  return {};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_print_memory_profile(std::size_t top_percent, std::size_t max_contexts);
+#endif
+
+namespace {
+
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+// Bytes the program holds from the allocator. Resident memory also counts
+// what the allocator keeps after a free, so only this tells a leak from a
+// high-water mark.
+long heapInUseKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+#endif
+}
+
+}  // namespace
+
+std::string cmdMem(Context& ctx, const Args& a) {
+  if (a.size() == 2 && a[1] == "profile") {
+#if defined(__SANITIZE_ADDRESS__)
+    // The allocation sites that hold most of the heap, on stderr.
+    __sanitizer_print_memory_profile(90, 30);
+    return {};
+#else
+    return "mem profile needs the sanitizer build (build-asan)";
+#endif
+  }
+  if (a.size() != 1) return "usage: mem [profile]";
+  ctx.out << "rss_kb " << residentKb() << " heap_kb " << heapInUseKb() << '\n';
   return {};
 }
 

@@ -19,6 +19,7 @@ std::string cmdInteractable(Context&, const Args&);
 std::string cmdClick(Context&, const Args&);
 std::string cmdTime(Context&, const Args&);
 std::string cmdTimescale(Context&, const Args&);
+std::string cmdMem(Context&, const Args&);
 std::string cmdEcho(Context&, const Args&);
 std::string cmdQuit(Context&, const Args&);
 std::string cmdPref(Context&, const Args&);
