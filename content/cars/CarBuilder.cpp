@@ -54,11 +54,17 @@ Mat4 at(Vec3 p) { return glm::translate(Mat4(1), p); }
 
 // A car's geometry is the same in every instance of it: built once and
 // shared, so the intro, the end cutscene and the garage, which hold ten cars
-// each, hold one copy of each mesh rather than ten.
+// each, hold one copy of each mesh rather than ten. The cache does not own
+// them: a car's meshes go with the last scene that shows it, so memory does
+// not climb as the player meets car after car.
 std::shared_ptr<Mesh> sharedMesh(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& build) {
-  static std::unordered_map<std::string, std::shared_ptr<Mesh>> cache;
-  std::shared_ptr<Mesh>& m = cache[key];
-  if (!m) m = build();
+  static std::unordered_map<std::string, std::weak_ptr<Mesh>> cache;
+  std::weak_ptr<Mesh>& entry = cache[key];
+  std::shared_ptr<Mesh> m = entry.lock();
+  if (!m) {
+    m = build();
+    entry = m;
+  }
   return m;
 }
 
