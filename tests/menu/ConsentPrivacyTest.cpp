@@ -109,7 +109,7 @@ TEST_F(PrivacySplash, AFreshSaveWaitsForThePlayersChoice) {
   for (const Case& c : {Case{"accepted", 0, "accept_privacy", 1}, Case{"declined", 0, "cancel_privacy", 0},
                         Case{"accepted at an earlier launch", 1, nullptr, 1}}) {
     SCOPED_TRACE(c.what);
-    resetMenuStatics();
+    resetGameStatics();
     store.setInt(keys::policyAccepted, c.acceptedBefore);
     store.setInt(keys::on_back_Ad_counter, 5);
     launch();

@@ -24,7 +24,7 @@ class MenuAdPacing : public MenuRig {
 TEST_F(MenuAdPacing, OverlayRequestsOneInterstitialAtTick71UnlessTheLevelCameFromAVideo) {
   for (int fromVideo : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "levelfromvideo " << fromVideo);
-    resetMenuStatics();
+    resetGameStatics();
     openMenu(true);
     ASSERT_TRUE(sdk().ads().presentedAd() == nullptr);
     store.setInt(keys::levelfromvideo, fromVideo);
@@ -57,7 +57,7 @@ TEST_F(MenuAdPacing, OverlayEndPutsBackTheBannersOfTheOpenScreen) {
                         {"level grid", &MenuManager::level_selection, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
-    resetMenuStatics();
+    resetGameStatics();
     openMenu(true);
     MenuManager& m = menu();
     for (Panel p : {&MenuManager::menu, &MenuManager::Store, &MenuManager::settings, &MenuManager::exit_panel,

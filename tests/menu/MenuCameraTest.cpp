@@ -32,10 +32,10 @@ float yawAbout(Vec3 point, Vec3 p) { return glm::degrees(std::atan2(p.x - point.
 class MenuCameras : public EngineTest {
  protected:
   MenuCameras() {
-    menu_test::resetMenuStatics();
+    testing_support::resetGameStatics();
     Input::of(*engine);
   }
-  ~MenuCameras() override { menu_test::resetMenuStatics(); }
+  ~MenuCameras() override { testing_support::resetGameStatics(); }
   Input& in() { return Input::of(*engine); }
   Object* at(const char* name, Vec3 p, Object* parent = nullptr) {
     Object* o = engine->createObject(name, parent);

@@ -104,7 +104,7 @@ TEST_F(MenuFlow, StartOpensTheModesAndResetsTheRunKeys) {
 TEST_F(MenuFlow, FirstVisitAfterLaunchLeavesTheRectangleBannerUp) {
   for (int splash : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "splash " << splash);
-    resetMenuStatics();
+    resetGameStatics();
     store.setInt(keys::splash, splash);
     engine->loadSceneNow("AdsOnly");
     runFor(3);
@@ -179,7 +179,7 @@ TEST_F(MenuFlow, CoinsVideoPaysOneHundredOnlyWhenEarned) {
   for (const Case& c : {Case{"watched", ShowOutcome::Earn, false, 100}, Case{"closed early", ShowOutcome::Close, false, 0},
                         Case{"offline", ShowOutcome::Earn, true, 0}}) {
     SCOPED_TRACE(c.what);
-    resetMenuStatics();
+    resetGameStatics();
     store.setInt(keys::TotalCash, 40);
     openMenu(true);
     if (c.offline) device.setReachability(Reachability::NotReachable);
@@ -212,7 +212,7 @@ TEST_F(MenuFlow, ChoosingAnOpenLevelStoresItLightsItAndLeadsToTheSky) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetMenuStatics();
+    resetGameStatics();
     store.setInt(c.progressKey, 4);
     openMenu(true);
     sdk().analytics().clearEvents();
@@ -270,7 +270,7 @@ TEST_F(MenuFlow, LockedLevelOpensOnceForAnEarnedVideo) {
   for (const Case& c : {Case{"earned", ShowOutcome::Earn, false, true}, Case{"closed early", ShowOutcome::Close, false, false},
                         Case{"offline", ShowOutcome::Earn, true, false}}) {
     SCOPED_TRACE(c.what);
-    resetMenuStatics();
+    resetGameStatics();
     store.setInt(keys::LevelComplete, 4);
     for (auto key : {keys::CurrentLvl, keys::CurrentLvlTimer, keys::CurrentLvlMultiPlayer}) store.setInt(key, 1);
     openMenu(true);

@@ -1,61 +1,20 @@
 #pragma once
-// The real "MainMenu" scene on a test engine: in-memory saved state, the
-// SDK stand-ins and the input system installed up front, and, when asked,
-// the keep-alive ads object of "Splash" with its start-up ads loaded. The
-// menu's process-wide statics are reset around each test.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
+// The real "MainMenu" scene on a test engine (see GameRig) and, when asked,
+// the keep-alive ads object of "Splash" with its start-up ads loaded.
 #include <string>
 
-#include "Scripts/MenuManager.h"
-#include "Scripts/MyCamera.h"
-#include "Scripts/MyCamera1.h"
-#include "Scripts/My_Drag.h"
-#include "Scripts/My_Drag1.h"
-#include "Scripts/ProfileScript.h"
-#include "ads/AdsRig.h"
-#include "ads/popups/Loading_for_ads.h"
 #include "content/AdsObject.h"
-#include "content/Scenes.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/sdk/SdkServices.h"
 #include "shell/PrefKeys.h"
+#include "support/GameRig.h"
 
 namespace menu_test {
 
-inline void resetMenuStatics() {
-  ads_test::resetAdStatics();
-  MenuManager::singleModeIntValue = 0;
-  MenuManager::forlense = false;
-  ProfileScript::saveMultiPlayerProfileValues = 0;
-  MyCamera::isDrag = MyCamera::inverse = false;
-  MyCamera1::isDrag = false;
-  My_Drag::isdrag = My_Drag1::isdrag = false;
-  Loading_for_ads::adsshow = false;
-  sky::Audio::setPaused(false);
-}
+using testing_support::resetGameStatics;
 
-class MenuRig : public ::testing::Test {
+class MenuRig : public testing_support::GameRig {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
   MenuRig() {
-    resetMenuStatics();
-    engine = std::make_unique<sky::Engine>();
-    engine->setPrefs(&store);
-    engine->setDevice(&device);
-    sky::SdkServices::of(*engine);
-    sky::Input::of(*engine);
-    content::registerAll(*engine);
     engine->registerScene("AdsOnly", [](sky::Engine& e) { content::buildAdsObject(e); });
-  }
-  ~MenuRig() override {
-    engine.reset();
-    resetMenuStatics();
   }
 
   // Opens the menu as after a launch; with ads, the ads object has started
@@ -70,10 +29,6 @@ class MenuRig : public ::testing::Test {
     frames(1);
     if (withAds) runFor(3);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->tick(kFrame);
-  }
-  void runFor(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
 
   MenuManager& menu() { return *MenuManager::instance; }
   ProfileScript& profile() { return *ProfileScript::instance; }
@@ -97,9 +52,6 @@ class MenuRig : public ::testing::Test {
     return grid[static_cast<std::size_t>(i)]->child(0)->activeSelf();
   }
 
-  sky::MemoryPreferenceStore store;
-  sky::Device device;
-  std::unique_ptr<sky::Engine> engine;
 };
 
 }  // namespace menu_test

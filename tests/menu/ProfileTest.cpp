@@ -58,7 +58,7 @@ TEST_F(Profile, ConfirmStoresPlayerUnlessANameWasTypedThisVisit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetMenuStatics();
+    resetGameStatics();
     if (!c.earlierName.empty()) store.setString(keys::Name, c.earlierName);
     openMenu();
     menu().edit_profile();
@@ -170,7 +170,7 @@ TEST_F(Profile, MatchmakingDrawsOneRivalAndLoadsTheRace3sLater) {
   std::set<int> drawn;
   for (int seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    resetMenuStatics();
+    resetGameStatics();
     engine->random().seed(static_cast<std::uint64_t>(seed));
     openMenu();
     ProfileScript& p = profile();
