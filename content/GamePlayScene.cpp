@@ -75,6 +75,13 @@ struct Scene {
   Text* title(Object* parent, const std::string& text, Color color = kGold) {
     return ui.label(parent, "Title", at(0.5f, 0.84f, 1200, 120), text, 84, color);
   }
+  // A caption on the left and its value on the right at height y of an
+  // outcome panel: "<name>Caption" and "<name>"; returns the value.
+  Text* valueRow(Object* box, const std::string& name, float y, const std::string& caption, const std::string& value,
+                 float valueWidth = 200) {
+    ui.label(box, name + "Caption", at(0.35f, y, 400, 70), caption, 44, kWhite);
+    return ui.label(box, name, at(0.62f, y, valueWidth, 70), value, 52, kGold);
+  }
   Object* modal(const std::string& name, Color shade = kShade) {
     Object* p = ui.panel(canvas, name, stretch(), shade);
     p->setActive(false);
@@ -188,17 +195,15 @@ void buildPanels(Scene& s) {
   Object* win = s.modal("LevelCompletePanel");
   Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820), kPanel, "rounded");
   ui.label(wbox, "Title", at(0.5f, 0.9f, 1000, 110), "LEVEL COMPLETE", 76, kGold);
-  ui.label(wbox, "LevelCaption", at(0.35f, 0.74f, 400, 70), "LEVEL", 44, kWhite);
-  gm->currentlvlnowin = ui.label(wbox, "Level", at(0.62f, 0.74f, 200, 70), "1", 52, kGold);
-  ui.label(wbox, "RewardCaption", at(0.35f, 0.6f, 400, 70), "REWARD", 44, kWhite);
-  gm->levelscorewintext = ui.label(wbox, "Reward", at(0.62f, 0.6f, 200, 70), "0", 52, kGold);
-  ui.label(wbox, "TotalCaption", at(0.35f, 0.46f, 400, 70), "TOTAL", 44, kWhite);
-  gm->totalscorewintext = ui.label(wbox, "Total", at(0.62f, 0.46f, 300, 70), "0", 52, kGold);
+  gm->currentlvlnowin = s.valueRow(wbox, "Level", 0.74f, "LEVEL", "1");
+  gm->levelscorewintext = s.valueRow(wbox, "Reward", 0.6f, "REWARD", "0");
+  gm->totalscorewintext = s.valueRow(wbox, "Total", 0.46f, "TOTAL", "0", 300);
   gm->afterrewardtxt = ui.label(wbox, "RewardReceived", at(0.5f, 0.34f, 900, 60), "Reward received!", 40, kGreen);
   gm->afterrewardtxt->object().setActive(false);
-  Button* home = s.gameButton(wbox, "HomeButton", at(0.22f, 0.14f, 300, 110), "HOME", "homebtn", kBlue);
-  Button* next = s.gameButton(wbox, "NextButton", at(0.5f, 0.14f, 300, 110), "NEXT", "nextbtn", kGreen);
-  Button* twice = ui.button(wbox, "DoubleButton", at(0.78f, 0.14f, 300, 110), "x2 CASH", gm, "cashDouble", {},
+  // Three buttons of 280 across the 980 box, 24 apart.
+  Button* home = s.gameButton(wbox, "HomeButton", at(0.19f, 0.14f, 280, 110), "HOME", "homebtn", kBlue);
+  Button* next = s.gameButton(wbox, "NextButton", at(0.5f, 0.14f, 280, 110), "NEXT", "nextbtn", kGreen);
+  Button* twice = ui.button(wbox, "DoubleButton", at(0.81f, 0.14f, 280, 110), "x2 CASH", gm, "cashDouble", {},
                             {0.55f, 0.2f, 0.8f, 1});
   gm->winbuttons = {&home->object(), &next->object(), &twice->object()};
   next->object().addComponent<scaling>()->Main = win;
@@ -208,13 +213,11 @@ void buildPanels(Scene& s) {
   Object* fail = s.modal("LevelFailedPanel");
   Object* fbox = ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 760), kPanel, "rounded");
   ui.label(fbox, "Title", at(0.5f, 0.88f, 1000, 110), "LEVEL FAILED", 76, kRed);
-  ui.label(fbox, "LevelCaption", at(0.35f, 0.68f, 400, 70), "LEVEL", 44, kWhite);
-  gm->currentlvlnofail = ui.label(fbox, "Level", at(0.62f, 0.68f, 200, 70), "1", 52, kGold);
-  ui.label(fbox, "TotalCaption", at(0.35f, 0.54f, 400, 70), "TOTAL", 44, kWhite);
-  gm->totalscorefailtext = ui.label(fbox, "Total", at(0.62f, 0.54f, 300, 70), "0", 52, kGold);
-  Button* fhome = s.gameButton(fbox, "HomeButton", at(0.22f, 0.16f, 300, 110), "HOME", "homebtn", kBlue);
-  Button* retry = s.gameButton(fbox, "RetryButton", at(0.5f, 0.16f, 300, 110), "RETRY", "retartbtn", kGreen);
-  ui.button(fbox, "SkipLevelButton", at(0.78f, 0.16f, 300, 110), "SKIP LEVEL", gm, "level_skip", {},
+  gm->currentlvlnofail = s.valueRow(fbox, "Level", 0.68f, "LEVEL", "1");
+  gm->totalscorefailtext = s.valueRow(fbox, "Total", 0.54f, "TOTAL", "0", 300);
+  Button* fhome = s.gameButton(fbox, "HomeButton", at(0.19f, 0.16f, 280, 110), "HOME", "homebtn", kBlue);
+  Button* retry = s.gameButton(fbox, "RetryButton", at(0.5f, 0.16f, 280, 110), "RETRY", "retartbtn", kGreen);
+  ui.button(fbox, "SkipLevelButton", at(0.81f, 0.16f, 280, 110), "SKIP LEVEL", gm, "level_skip", {},
             {0.55f, 0.2f, 0.8f, 1});
   gm->Failbuttons = {&fhome->object(), &retry->object()};
   gm->gamePlayPanels[5] = fail;
