@@ -763,6 +763,9 @@ void GameManager::hideobjectivepanel_Onbutton() {
   if (cutscene)
     if (auto* tl = cutscene->getComponentInChildren<sky::Timeline>(true)) tl->play();
   cutscneControl();
+  // The car stands on the start from here, but the driving controls only
+  // show after the flight: a keyboard must not drive it off meanwhile.
+  if (carController) carController->inputEnabled = false;
   invoke("afterCutscene", 7.5f);
 }
 
@@ -783,6 +786,7 @@ void GameManager::afterCutscene() {
   show(dragPanel);
   stopIntroSoundsAndRestartLoop(true);
   carController = playerCarfff ? playerCarfff->getComponentInChildren<sky::CarController>(true) : nullptr;
+  if (carController) carController->inputEnabled = true;
   show(controlbuttonspanel);
   if (gamead_manager::instance) gamead_manager::instance->startTImer();
   if (Banner_AdManager::Instance) Banner_AdManager::Instance->ShowBannerAd();

@@ -6,11 +6,12 @@ source "$(dirname "$0")/../scripts/lib.bash"
 source "$(dirname "$0")/lib_window.bash"
 start_display 1920x1080x24
 
-# Level 1, classic mode; a tap on PLAY of the objective bar starts the run and
-# the HUD appears; the Up key, sent as a window event like a player's, drives
-# the car for a moment so the view is the run's.
+# Level 1, classic mode; a tap on PLAY of the objective bar starts the intro
+# flight, after which the HUD and the controls appear; the Up key, sent as a
+# window event like a player's, drives the car for a moment so the view is
+# the run's.
 out="$(run_window --size 1280x800 --eval "pref set CurrentLvl int 0; set MenuManager::singleModeIntValue 2;
-  load GamePlay; frames 2; tap GameManager.objectivebarpanel/8; wait 1; key Up down; wait 1.5;
+  load GamePlay; frames 2; tap GameManager.objectivebarpanel/8; wait 8; key Up down; wait 1.5;
   screenshot $WORK/hud.png; active GameManager.gamePlayPanels[1]; window;
   uirect GameManager.freemodelvlgui; uirect GameManager.respawn_text;
   image GameManager.freemodelvlgui; image GameManager.respawn_text;

@@ -39,7 +39,16 @@ TEST_F(KeyboardDrive, ClassicLevelOneFromStartToWin) {
   Object* play = gm.objectivebarpanel ? gm.objectivebarpanel->find("PlayButton") : nullptr;
   ASSERT_TRUE(play);
   ASSERT_TRUE(play->getComponent<Button>()->click());
-  for (int i = 0; i < 8 * 60; ++i) engine->tick(kFrame);
+  // Up held through the intro flight: the car stands on the start (placed at
+  // the confirm) but must not move until the controls show.
+  ASSERT_TRUE(gm.carController);
+  const Vec3 placedAt = gm.carController->transform().position();
+  key("Up", true);
+  for (int i = 0; i < 7 * 60; ++i) engine->tick(kFrame);
+  EXPECT_FALSE(gm.controlbuttonspanel->activeSelf());
+  EXPECT_LT(glm::length(gm.carController->transform().position() - placedAt), 0.3f) << "driven during the flight";
+  key("Up", false);
+  for (int i = 0; i < 60; ++i) engine->tick(kFrame);
   ASSERT_TRUE(gm.controlbuttonspanel->activeSelf()) << "driving begins 7.5 s after the confirm";
   auto* level = engine->findComponent<content::TrackLevel>();
   ASSERT_TRUE(level && level->path.size() > 10);
