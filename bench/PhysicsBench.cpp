@@ -6,14 +6,18 @@
 // Bullet world stepped directly, with Bullet's own raycast vehicle for the
 // cars and the obstacles turned by hand. Both worlds use the same broadphase,
 // solver and the same "update only active bounds" setting; a second bare
-// variant keeps Bullet's defaults.
+// variant keeps Bullet's defaults. The goal's ratio comes from the two worlds
+// stepped in turn in one benchmark.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "Figures.h"
 #include "content/TestTrack.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -59,46 +63,59 @@ class Rotator : public sky::Component {
   sky::Quat step_{1, 0, 0, 0};
 };
 
-void BM_PhysicsStepGameWorld(benchmark::State& state) {
-  sky::setLogSink([](sky::LogLevel, std::string_view) {});
-  sky::Engine engine;
-  engine.time().fixedDeltaTime = kStep;
-  sky::CarController* player = nullptr;
-  engine.build([&] {
-    for (int i = 0; i < kStatic; ++i) content::addBlock(engine, "Tile", tileCentre(i), kTileSize);
-    for (int i = 0; i < kKinematic; ++i) {
-      sky::Object* o = content::addBlock(engine, "Obstacle", obstacleCentre(i), kObstacleSize);
-      o->addComponent<sky::Rigidbody>()->isKinematic = true;
-      o->addComponent<Rotator>();
-    }
-    sky::CarParams p;
-    p.name = "Player";
-    player = sky::buildCar(engine, p, kPlayerStart)->getComponent<sky::CarController>();
-    player->externalInput = true;
-    player->setInputs(1, 0, 0.35f, false);
-    p.name = "AI";
-    p.tag = "AI";
-    sky::Object* ai = sky::buildCar(engine, p, kAiStart);
-    auto* driver = ai->addComponent<sky::AIDriver>();
-    for (int k = 0; k < 12; ++k) {
-      sky::Object* w = engine.createObject("Waypoint");
-      const float a = 6.2831853f * static_cast<float>(k) / 12;
-      w->transform().setPosition(kAiLoopCentre + sky::Vec3(kAiLoopRadius * std::cos(a), 0, -kAiLoopRadius * std::sin(a)));
-      driver->waypoints.emplace_back(w);
-    }
-  });
-  for (int i = 0; i < 100; ++i) engine.tick(kStep);  // settled and moving
-  const auto steps = sky::PhysicsWorld::of(engine).stepCount();
-  for (auto _ : state) {
-    // Cruise at about 50 km/h, as the bare world's cars do, so the car keeps
-    // circling on the floor.
+// The level through our engine, settled and moving.
+struct GameWorld {
+  GameWorld() {
+    engine.time().fixedDeltaTime = kStep;
+    engine.build([&] {
+      for (int i = 0; i < kStatic; ++i) content::addBlock(engine, "Tile", tileCentre(i), kTileSize);
+      for (int i = 0; i < kKinematic; ++i) {
+        sky::Object* o = content::addBlock(engine, "Obstacle", obstacleCentre(i), kObstacleSize);
+        o->addComponent<sky::Rigidbody>()->isKinematic = true;
+        o->addComponent<Rotator>();
+      }
+      sky::CarParams p;
+      p.name = "Player";
+      player = sky::buildCar(engine, p, kPlayerStart)->getComponent<sky::CarController>();
+      player->externalInput = true;
+      player->setInputs(1, 0, 0.35f, false);
+      p.name = "AI";
+      p.tag = "AI";
+      sky::Object* ai = sky::buildCar(engine, p, kAiStart);
+      auto* driver = ai->addComponent<sky::AIDriver>();
+      for (int k = 0; k < 12; ++k) {
+        sky::Object* w = engine.createObject("Waypoint");
+        const float a = 6.2831853f * static_cast<float>(k) / 12;
+        w->transform().setPosition(kAiLoopCentre +
+                                   sky::Vec3(kAiLoopRadius * std::cos(a), 0, -kAiLoopRadius * std::sin(a)));
+        driver->waypoints.emplace_back(w);
+      }
+    });
+    for (int i = 0; i < 100; ++i) engine.tick(kStep);
+  }
+  // Cruise at about 50 km/h, as the bare world's cars do, so the car keeps
+  // circling on the floor.
+  void step() {
     player->setInputs(player->speed < 50 ? 1.0f : 0.0f, 0, 0.35f, false);
     engine.tick(kStep);
   }
-  if (sky::PhysicsWorld::of(engine).stepCount() - steps != static_cast<std::uint64_t>(state.iterations()))
-    state.SkipWithError("a frame did not run exactly one fixed step");
-  state.counters["objects"] = sky::PhysicsWorld::of(engine).collisionObjectCount();
-  state.counters["carKmh"] = player->speed;
+  std::uint64_t steps() { return sky::PhysicsWorld::of(engine).stepCount(); }
+
+  sky::Engine engine;
+  sky::CarController* player = nullptr;
+};
+
+void BM_PhysicsStepGameWorld(benchmark::State& state) {
+  sky::setLogSink([](sky::LogLevel, std::string_view) {});
+  {
+    GameWorld game;
+    const auto steps = game.steps();
+    for (auto _ : state) game.step();
+    if (game.steps() - steps != static_cast<std::uint64_t>(state.iterations()))
+      state.SkipWithError("a frame did not run exactly one fixed step");
+    state.counters["objects"] = sky::PhysicsWorld::of(game.engine).collisionObjectCount();
+    state.counters["carKmh"] = game.player->speed;
+  }
   sky::setLogSink(nullptr);
 }
 BENCHMARK(BM_PhysicsStepGameWorld)->Unit(benchmark::kMicrosecond);
@@ -216,5 +233,38 @@ BENCHMARK(BM_PhysicsStepBareBullet)->Unit(benchmark::kMicrosecond);
 // Bullet's defaults (every object's bounds recomputed each step), for scale.
 void BM_PhysicsStepBareBulletDefaults(benchmark::State& state) { bareStep(state, false); }
 BENCHMARK(BM_PhysicsStepBareBulletDefaults)->Unit(benchmark::kMicrosecond);
+
+// The two worlds in one run, in alternating blocks of steps, so a change in
+// the machine's load between two separate benchmarks cannot move the ratio.
+void BM_PhysicsStepSideBySide(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  sky::setLogSink([](sky::LogLevel, std::string_view) {});
+  {
+    GameWorld game;
+    BareWorld bare(true);
+    for (int i = 0; i < 100; ++i) bare.step();
+    double gameNs = 0, bareNs = 0;
+    constexpr int kBlock = 25;
+    for (auto _ : state) {
+      auto t0 = Clock::now();
+      for (int i = 0; i < kBlock; ++i) game.step();
+      auto t1 = Clock::now();
+      for (int i = 0; i < kBlock; ++i) bare.step();
+      auto t2 = Clock::now();
+      gameNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+      bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double steps = static_cast<double>(state.iterations()) * kBlock;
+    state.counters["game_us_per_step"] = gameNs / steps / 1e3;
+    state.counters["bare_us_per_step"] = bareNs / steps / 1e3;
+    char measured[32], baseline[32];
+    std::snprintf(measured, sizeof measured, "%.2f us", gameNs / steps / 1e3);
+    std::snprintf(baseline, sizeof baseline, "%.2f us", bareNs / steps / 1e3);
+    bench::reportFigure({"physics step vs bare Bullet world", bareNs > 0 ? gameNs / bareNs : 0, 1.2,
+                         bench::Unit::Ratio, false, measured, baseline});
+  }
+  sky::setLogSink(nullptr);
+}
+BENCHMARK(BM_PhysicsStepSideBySide)->Unit(benchmark::kMillisecond);
 
 }  // namespace
