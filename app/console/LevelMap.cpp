@@ -1,11 +1,12 @@
 #include "app/console/LevelMap.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+
+#include <stb_image_write.h>
 
 #include "content/levels/LevelGenerator.h"
 #include "content/levels/LevelLayout.h"
@@ -152,74 +153,20 @@ Rgb heightShade(float y, float lo, float hi, bool narrow) {
   return {v, v, static_cast<std::uint8_t>(v + 10)};
 }
 
-void putU32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-  for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<std::uint8_t>(x >> s));
-}
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t n, std::uint32_t crc = 0) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  crc = ~crc;
-  for (std::size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-void chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
-  putU32(png, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = png.size();
-  png.insert(png.end(), type, type + 4);
-  png.insert(png.end(), data.begin(), data.end());
-  putU32(png, crc32(&png[start], png.size() - start));
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const RgbImage& img) {
-  // Raw scanlines, each with filter byte 0.
-  std::vector<std::uint8_t> raw;
-  const std::size_t row = static_cast<std::size_t>(img.width) * 3;
-  raw.reserve((row + 1) * static_cast<std::size_t>(img.height));
-  for (int y = 0; y < img.height; ++y) {
-    raw.push_back(0);
-    raw.insert(raw.end(), img.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-               img.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)));
-  }
-  // zlib stream of stored deflate blocks (at most 65535 bytes each).
-  std::vector<std::uint8_t> z{0x78, 0x01};
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t v : raw) {
-    a = (a + v) % 65521;
-    b = (b + a) % 65521;
-  }
-  for (std::size_t off = 0; off < raw.size() || off == 0; off += 65535) {
-    const auto len = static_cast<std::uint16_t>(std::min<std::size_t>(65535, raw.size() - off));
-    const bool last = off + len >= raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(static_cast<std::uint8_t>(len & 0xFF));
-    z.push_back(static_cast<std::uint8_t>(len >> 8));
-    z.push_back(static_cast<std::uint8_t>(~len & 0xFF));
-    z.push_back(static_cast<std::uint8_t>((~len >> 8) & 0xFF));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(off), raw.begin() + static_cast<std::ptrdiff_t>(off + len));
-    if (raw.empty()) break;
-  }
-  putU32(z, (b << 16) | a);
-
-  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> ihdr;
-  putU32(ihdr, static_cast<std::uint32_t>(img.width));
-  putU32(ihdr, static_cast<std::uint32_t>(img.height));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, no interlace
-  chunk(png, "IHDR", ihdr);
-  chunk(png, "IDAT", z);
-  chunk(png, "IEND", {});
-  return png;
+  if (img.width <= 0 || img.height <= 0 ||
+      img.pixels.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 3)
+    return {};
+  std::vector<std::uint8_t> out;
+  auto append = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    static_cast<std::vector<std::uint8_t>*>(context)->insert(static_cast<std::vector<std::uint8_t>*>(context)->end(),
+                                                             bytes, bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &out, img.width, img.height, 3, img.pixels.data(), img.width * 3)) return {};
+  return out;
 }
 
 RgbImage drawLevelMap(const LevelLayout& L, int maxSide) {

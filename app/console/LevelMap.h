@@ -22,7 +22,7 @@ struct RgbImage {
 };
 
 RgbImage drawLevelMap(const content::LevelLayout& layout, int maxSide = 3200);
-// An uncompressed (stored-block) PNG of the image.
+// A compressed PNG of the image; empty when the image is malformed.
 std::vector<std::uint8_t> encodePng(const RgbImage& image);
 // Runs the --level-map option: 0 on success, 2 on bad input, 1 when the file
 // cannot be written.
