@@ -207,6 +207,11 @@ void SqlitePreferenceStore::open() {
 
   OpenAttempt first = tryOpen();
   if (first.ok) return;
+  auto readable = [](const std::vector<std::pair<std::string, PrefValue>>& kept) {
+    return kept.empty() ? std::string("none of its values could be read")
+                        : std::to_string(kept.size()) + " of its values could still be read";
+  };
+
   if (!first.damaged) {
     // Not the file's fault (no permission, no space, a directory in the
     // way): leave it where it is for the next launch to try again, but play
@@ -225,6 +230,14 @@ void SqlitePreferenceStore::open() {
       logError("preferences: cannot write prefs file " + path + " (" + first.reason +
                "); loaded the saved values, but changes will not be saved this session");
       return;
+    } else if (readOnly.damaged) {
+      // Damaged, and where it cannot be moved aside: it stays for the next
+      // launch, and this session plays on with what can still be read.
+      const std::vector<std::pair<std::string, PrefValue>> kept = salvage(path);
+      for (const auto& [key, value] : kept) cache_.write(key, value);
+      logError("preferences: your saved game " + path + " was damaged (" + readOnly.reason +
+               ") and cannot be replaced here (" + first.reason + "); " + readable(kept) + "; " + kInMemoryNote);
+      return;
     } else {
       logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
       return;
@@ -234,8 +247,12 @@ void SqlitePreferenceStore::open() {
   std::string movedTo;
   std::string moveError;
   if (!moveAside(movedTo, moveError)) {
-    logError("preferences: prefs file " + path + " is damaged (" + first.reason + ") and could not be moved aside (" +
-             moveError + "); " + kInMemoryNote);
+    // Left where it is for the next launch; this session plays on with what
+    // can still be read from it.
+    const std::vector<std::pair<std::string, PrefValue>> kept = salvage(path);
+    for (const auto& [key, value] : kept) cache_.write(key, value);
+    logError("preferences: your saved game " + path + " was damaged (" + first.reason +
+             ") and could not be moved aside (" + moveError + "); " + readable(kept) + "; " + kInMemoryNote);
     return;
   }
   movedAsidePath_ = movedTo;
@@ -244,8 +261,7 @@ void SqlitePreferenceStore::open() {
   // into memory when no fresh file opens): a bad page near the end must not
   // cost the player everything before it.
   const std::vector<std::pair<std::string, PrefValue>> kept = salvage(movedTo);
-  const std::string recovered = kept.empty() ? std::string("none of its values could be read")
-                                             : std::to_string(kept.size()) + " of its values could still be read";
+  const std::string recovered = readable(kept);
   OpenAttempt fresh = tryOpen();
   for (const auto& [key, value] : kept) cache_.write(key, value);
   if (fresh.ok) {

@@ -56,6 +56,18 @@ if [[ "$(id -u)" == 0 ]] && command -v setpriv >/dev/null; then
   expect_eq "$out" $'int 777\nstring value-300-'"$(printf '%040d' 300)"$'\nint 9\nMainMenu' "a read-only data directory"
   expect_eq "$(grep -c "changes will not be saved" "$WORK/err")" "1" "one message for the read-only directory"
   chmod -R u+w "$R"
+  # Damaged as well: it cannot be moved aside, so it stays for the next
+  # launch, and this session plays on with what can still be read from it.
+  RD="$WORK/readonly-damaged"
+  mkdir -p "$RD"
+  cp "$WORK/truncated.orig" "$RD/prefs.sqlite3"
+  chmod -R a+rX,a-w "$RD"
+  out="$(setpriv --reuid=65534 --regid=65534 --clear-groups "$GAME" --headless --data-dir "$RD" \
+    --eval "pref get TotalCash; $PLAY" 2>"$WORK/err")" || fail "damaged save in a read-only directory: exit $?"
+  expect_eq "$out" $'int 777\nMainMenu' "a damaged save in a read-only directory"
+  expect_eq "$(grep -c "values could still be read" "$WORK/err")" "1" "one message for it"
+  cmp -s "$RD/prefs.sqlite3" "$WORK/truncated.orig" || fail "the damaged file was changed"
+  chmod -R u+w "$RD"
 fi
 
 # A file-size limit: the game is not killed (SIGXFSZ), one message however
