@@ -2,7 +2,9 @@
 // the saved-state commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "app/console/Console.h"
 #include "platform/ui/Button.h"
@@ -166,6 +168,7 @@ TEST_F(ConsoleTest, BadCommandsReportAndTheRunGoesOn) {
       "pref get",
       "load NoSuchScene",
       "echo \"unterminated",
+      "mem now",
   };
   for (const char* cmd : bad) {
     run(std::string(cmd) + "\necho after");
@@ -189,4 +192,16 @@ TEST_F(ConsoleTest, PrefCommandsShowTypesAndSortedDump) {
 TEST_F(ConsoleTest, WaitCountsFrameTimeAndSceneCommands) {
   const std::string got = run("scene; wait 1; time; timescale 0.5; wait 1; time; timescale");
   EXPECT_EQ(got, "Test\n1\n1.5\n0.5\n");
+}
+
+// `mem` reports this process's memory: resident size and heap in use, both
+// in KB, the heap a part of the resident size.
+TEST_F(ConsoleTest, MemReportsResidentSizeAndHeapInUse) {
+  std::vector<char> held(4 << 20, 1);  // 4 MB the heap figure must include
+  long rss = 0, heap = 0;
+  ASSERT_EQ(std::sscanf(run("mem").c_str(), "rss_kb %ld heap_kb %ld", &rss, &heap), 2);
+  EXPECT_GE(heap, 4096);
+  EXPECT_GT(rss, heap / 2);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(held[4096], 1);
 }
