@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "SideBySide.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -37,5 +38,23 @@ void BM_PlainLoop10kRotations(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_PlainLoop10kRotations)->Unit(benchmark::kMicrosecond);
+
+// The goal's ratio: an engine frame of the spinners and the plain loop's
+// pass in alternating blocks.
+void BM_Spinners10kSideBySide(benchmark::State& state) {
+  sky::Engine engine;
+  engine.build([&] {
+    for (int i = 0; i < 10000; ++i) engine.createObject("Spinner")->addComponent<Spinner>();
+  });
+  engine.tick(1.0f / 60);
+  std::vector<sky::Quat> rotations(10000, sky::Quat(1, 0, 0, 0));
+  bench::sideBySide(state, "10k components rotating vs plain loop", 1.5, 5, [&] { engine.tick(1.0f / 60); },
+                    [&] {
+                      for (auto& q : rotations) q = glm::normalize(q * sky::Transform::fromEuler(kStep));
+                      benchmark::ClobberMemory();
+                    });
+  benchmark::DoNotOptimize(rotations.front());
+}
+BENCHMARK(BM_Spinners10kSideBySide)->Unit(benchmark::kMillisecond);
 
 }  // namespace

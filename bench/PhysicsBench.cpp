@@ -11,13 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "Figures.h"
+#include "SideBySide.h"
 #include "content/TestTrack.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -234,34 +232,14 @@ BENCHMARK(BM_PhysicsStepBareBullet)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsStepBareBulletDefaults(benchmark::State& state) { bareStep(state, false); }
 BENCHMARK(BM_PhysicsStepBareBulletDefaults)->Unit(benchmark::kMicrosecond);
 
-// The two worlds in one run, in alternating blocks of steps, so a change in
-// the machine's load between two separate benchmarks cannot move the ratio.
+// The two worlds in one run, in alternating blocks of steps.
 void BM_PhysicsStepSideBySide(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   sky::setLogSink([](sky::LogLevel, std::string_view) {});
   {
     GameWorld game;
     BareWorld bare(true);
     for (int i = 0; i < 100; ++i) bare.step();
-    double gameNs = 0, bareNs = 0;
-    constexpr int kBlock = 25;
-    for (auto _ : state) {
-      auto t0 = Clock::now();
-      for (int i = 0; i < kBlock; ++i) game.step();
-      auto t1 = Clock::now();
-      for (int i = 0; i < kBlock; ++i) bare.step();
-      auto t2 = Clock::now();
-      gameNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-      bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    const double steps = static_cast<double>(state.iterations()) * kBlock;
-    state.counters["game_us_per_step"] = gameNs / steps / 1e3;
-    state.counters["bare_us_per_step"] = bareNs / steps / 1e3;
-    char measured[32], baseline[32];
-    std::snprintf(measured, sizeof measured, "%.2f us", gameNs / steps / 1e3);
-    std::snprintf(baseline, sizeof baseline, "%.2f us", bareNs / steps / 1e3);
-    bench::reportFigure({"physics step vs bare Bullet world", bareNs > 0 ? gameNs / bareNs : 0, 1.2,
-                         bench::Unit::Ratio, false, measured, baseline});
+    bench::sideBySide(state, "physics step vs bare Bullet world", 1.2, 25, [&] { game.step(); }, [&] { bare.step(); });
   }
   sky::setLogSink(nullptr);
 }

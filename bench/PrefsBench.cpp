@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "SideBySide.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
@@ -75,37 +77,69 @@ void BM_PrefCommittedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefCommittedWrite);
 
-// The same file as above, made by the store so the table is the same, then
-// written through a bare connection with the store's pragmas.
+// The same file as the store's, made by the store so the table is the same,
+// then written through a bare connection with the store's pragmas.
+class RawWriter {
+ public:
+  explicit RawWriter(const fs::path& path) {
+    {
+      sky::SqlitePreferenceStore store(path);
+      fillLikeTheGame(store);
+    }
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      return;
+    }
+    sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                       SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
+  }
+  ~RawWriter() {
+    sqlite3_finalize(insert_);
+    sqlite3_close(db_);
+  }
+  RawWriter(const RawWriter&) = delete;
+  RawWriter& operator=(const RawWriter&) = delete;
+  const std::string& error() const { return error_; }
+
+  void write(std::int32_t cash) {
+    sqlite3_bind_text(insert_, 1, kKey.data(), static_cast<int>(kKey.size()), SQLITE_STATIC);
+    sqlite3_bind_int(insert_, 2, 0);
+    sqlite3_bind_int(insert_, 3, cash);
+    if (sqlite3_step(insert_) != SQLITE_DONE && error_.empty()) error_ = sqlite3_errmsg(db_);
+    sqlite3_reset(insert_);
+  }
+
+ private:
+  static constexpr std::string_view kKey = "TotalCash";
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+  std::string error_;
+};
+
 void BM_RawSqliteInsert(benchmark::State& state) {
   BenchDir dir;
-  {
-    sky::SqlitePreferenceStore store(dir.prefsPath());
-    fillLikeTheGame(store);
-  }
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(dir.prefsPath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-          SQLITE_OK ||
-      sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return;
-  }
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                     SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
-  const std::string key = "TotalCash";
+  RawWriter raw(dir.prefsPath());
   std::int32_t cash = 0;
-  for (auto _ : state) {
-    sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(insert, 2, 0);
-    sqlite3_bind_int(insert, 3, ++cash);
-    if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_reset(insert);
-  }
-  sqlite3_finalize(insert);
-  sqlite3_close(db);
+  for (auto _ : state) raw.write(++cash);
+  if (!raw.error().empty()) state.SkipWithError(raw.error().c_str());
 }
 BENCHMARK(BM_RawSqliteInsert);
+
+// The goal's ratio: store writes and raw writes in alternating blocks, each
+// to its own file in its own folder.
+void BM_PrefWriteSideBySide(benchmark::State& state) {
+  BenchDir storeDir, rawDir;
+  sky::SqlitePreferenceStore store(storeDir.prefsPath());
+  fillLikeTheGame(store);
+  sky::PreferenceStore& prefs = store;
+  RawWriter raw(rawDir.prefsPath());
+  std::int32_t cash = 0, rawCash = 0;
+  bench::sideBySide(state, "committed preference write vs raw SQLite", 1.2, 50,
+                    [&] { prefs.setInt("TotalCash", ++cash); }, [&] { raw.write(++rawCash); });
+  if (!raw.error().empty()) state.SkipWithError(raw.error().c_str());
+}
+BENCHMARK(BM_PrefWriteSideBySide);
 
 }  // namespace

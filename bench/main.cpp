@@ -29,9 +29,7 @@ struct Figure {
 };
 
 const Figure kFigures[] = {
-    {"10k components rotating vs plain loop", "BM_EngineFrame10kSpinners", "BM_PlainLoop10kRotations", 1.5},
     {"cached preference read (ns)", "BM_PrefCachedRead", nullptr, 50},
-    {"committed preference write vs raw SQLite", "BM_PrefCommittedWrite", "BM_RawSqliteInsert", 1.2},
 };
 
 // Keeps the real time per iteration (ns) of every run, as well as printing.
