@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -86,17 +87,6 @@ void Engine::setTimeScale(float s) {
   time_.timeScale = s;
 }
 
-template <class F>
-void Engine::callSafely(Component& c, const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    logError(c.describe() + ": exception in " + what + ": " + e.what());
-  } catch (...) {
-    logError(c.describe() + ": unknown exception in " + what);
-  }
-}
-
 // Lifecycle -----------------------------------------------------------------
 
 Engine::Pool& Engine::poolFor(const Object* o) { return o->keepAlive_ ? keepAlive_ : scene_; }
@@ -142,7 +132,7 @@ void Engine::wake(Component& c) {
   c.awoken_ = true;
   live_.push_back(&c);
   callersDirty_ = true;
-  callSafely(c, "awake", [&] { c.awake(); });
+  guardedCall(c, "awake", [&] { c.awake(); });
   if (c.enabled_ && c.object().activeInHierarchy_ && !c.destroyed_) enable(c);
 }
 
@@ -153,13 +143,13 @@ void Engine::enable(Component& c) {
     c.inStartQueue_ = true;
     startQueue_.push_back(&c);
   }
-  callSafely(c, "onEnable", [&] { c.onEnable(); });
+  guardedCall(c, "onEnable", [&] { c.onEnable(); });
 }
 
 void Engine::disable(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  callSafely(c, "onDisable", [&] { c.onDisable(); });
+  guardedCall(c, "onDisable", [&] { c.onDisable(); });
 }
 
 void Engine::activationChanged(Object& o, bool nowActive) {
@@ -197,7 +187,7 @@ void Engine::runStarts() {
       c->inStartQueue_ = false;
       if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
       c->started_ = true;
-      callSafely(*c, "start", [&] { c->start(); });
+      guardedCall(*c, "start", [&] { c->start(); });
     }
   }
 }
@@ -250,7 +240,7 @@ void Engine::freeObject(Object* o) {
   }
   for (size_t i = 0; i < o->components_.size(); ++i) {
     Component& c = *o->components_[i];
-    if (c.awoken_) callSafely(c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.awoken_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
     // onDestroy may have scheduled or started things on its way out.
     stopRoutines(c);
     cancelScheduled(c);
@@ -285,7 +275,7 @@ void Engine::processDestroys() {
       stopRoutines(*c);
       cancelScheduled(*c);
       disable(*c);
-      if (c->awoken_) callSafely(*c, "onDestroy", [&] { c->onDestroy(); });
+      if (c->awoken_) guardedCall(*c, "onDestroy", [&] { c->onDestroy(); });
       stopRoutines(*c);
       cancelScheduled(*c);
       c->destroyed_ = true;
@@ -746,7 +736,7 @@ void Engine::tick(float unscaledDelta) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = fixedCallers_[i];
       if (c->usesFixedUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
-        callSafely(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+        guardedCall(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
         callersDirty_ |= !c->usesFixedUpdate_;
       }
     }
@@ -767,7 +757,7 @@ void Engine::tick(float unscaledDelta) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = updateCallers_[i];
       if (c->usesUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
-        callSafely(*c, "update", [&] { c->update(); });
+        guardedCall(*c, "update", [&] { c->update(); });
         callersDirty_ |= !c->usesUpdate_;
       }
     }
@@ -780,7 +770,7 @@ void Engine::tick(float unscaledDelta) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = lateCallers_[i];
       if (c->usesLateUpdate_ && c->started_ && c->enabledCalled_ && !c->destroyed_) {
-        callSafely(*c, "lateUpdate", [&] { c->lateUpdate(); });
+        guardedCall(*c, "lateUpdate", [&] { c->lateUpdate(); });
         callersDirty_ |= !c->usesLateUpdate_;
       }
     }

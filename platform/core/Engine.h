@@ -186,8 +186,6 @@ class Engine {
   void freeObject(Object* o);
   void performSceneLoad(std::string name);
   void wakeTree(Object& o);
-  template <class F>
-  void callSafely(Component& c, const char* what, F&& f);
   void refreshCallers();
 
   static Engine* current_;
