@@ -477,16 +477,7 @@ void store_final::color_check_new() {
   if (!car) return;
   const int n = carNumber();
   int code = 0;
-  const bool owned = sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1;
-  if (owned) {
-    prefs::setInt(keys::perCar(keys::selectedColorCar, n), color);
-    show(buy_colorbtn, false);
-    show(locks_colors, false);
-    prefs::setInt(keys::perCar(keys::WhatIsUse, n), 0);
-  } else {
-    show(buy_colorbtn, true);
-    show(locks_colors, true);
-  }
+  showColorOwnership(n, sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1);
   const int bought = std::min(prefs::getInt(keys::perCar(keys::totalcolors, n)), paletteSlots(*car) - 1);
   for (int q = 0; q <= bought; ++q) {
     const sky::Color slot = savedSlot(n, q);
@@ -585,15 +576,18 @@ void store_final::select_color_car1(int slot) {
 
 void store_final::color_check() {
   const int n = carNumber();
-  if (prefs::getInt(keys::purchasedColor(n, color)) == 1) {
+  showColorOwnership(n, prefs::getInt(keys::purchasedColor(n, color)) == 1);
+}
+
+// An owned colour is selected for car n and worn (the palette is in use);
+// an unowned one shows its price and lock.
+void store_final::showColorOwnership(int n, bool owned) {
+  if (owned) {
     prefs::setInt(keys::perCar(keys::selectedColorCar, n), color);
-    show(buy_colorbtn, false);
-    show(locks_colors, false);
     prefs::setInt(keys::perCar(keys::WhatIsUse, n), 0);
-  } else {
-    show(buy_colorbtn, true);
-    show(locks_colors, true);
   }
+  show(buy_colorbtn, !owned);
+  show(locks_colors, !owned);
 }
 
 void store_final::purchase_color() {

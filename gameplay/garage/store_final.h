@@ -183,6 +183,7 @@ class store_final : public sky::Component {
   void clearPickerCallback();
   void followPicker(sky::Color c);
   void paintWith(sky::Color c);
+  void showColorOwnership(int carNumber, bool owned);
 
   int pickerListener_ = 0;
 };
