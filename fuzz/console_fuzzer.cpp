@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,10 +19,9 @@
 #include <unistd.h>
 
 #include "app/console/Console.h"
-#include "app/console/Options.h"
-#include "app/console/Session.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "tools/rig/HeadlessGame.h"
 
 namespace {
 
@@ -33,36 +31,18 @@ constexpr int kInputsPerGame = 4000;
 
 class Game {
  public:
-  explicit Game(const std::string& dataDir) {
-    options_.headless = true;
-    options_.dataDir = dataDir;
-    options_.seed = 1;
-    options_.seedGiven = true;
-    session_ = std::make_unique<console::Session>(options_);
-    session_->start();
-    ctx_ = std::make_unique<console::Context>(console::Context{session_->engine(), session_->prefs(),
-                                                               session_->device(), options_.fps, out_, err_, false,
-                                                               false, {}});
-    console_ = std::make_unique<console::Console>(*ctx_);
-  }
-  ~Game() {
-    console_.reset();
-    ctx_.reset();
-    session_.reset();
-  }
+  explicit Game(const std::string& dataDir) : game_(dataDir, 1) {}
 
   void run(std::string_view text) {
-    out_.str({});
-    err_.str({});
-    ctx_->quit = false;
     for (auto& [args, error] : console::parseScript(text)) {
-      if (ctx_->quit) break;
+      if (game_.quit()) break;
       if (!error.empty() || args.size() == 0) continue;
       if (tooSlow(args) || args[0] == "screenshot") continue;
-      console_->runCommand(args);
+      game_.runCommand(args);
     }
+    game_.takeErrors();
   }
-  bool spent() const { return ctx_->quit || session_->engine().quitRequested(); }
+  bool spent() { return game_.quit() || game_.engine().quitRequested(); }
 
  private:
   static bool tooSlow(const console::Args& a) {
@@ -74,12 +54,7 @@ class Game {
     return end != a[1].c_str() && !(n <= (a[0] == "frames" ? kMaxFrames : kMaxWait));
   }
 
-  console::Options options_;
-  std::ostringstream out_;
-  std::ostringstream err_;
-  std::unique_ptr<console::Session> session_;
-  std::unique_ptr<console::Context> ctx_;
-  std::unique_ptr<console::Console> console_;
+  rig::HeadlessGame game_;
 };
 
 std::string dataDir;

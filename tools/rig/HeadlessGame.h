@@ -72,6 +72,13 @@ class HeadlessGame {
     console_->run(commands);
     return out_.str();
   }
+  // One parsed command, for callers that pick which commands to run (the
+  // console fuzzer skips the slow ones); returns what it printed.
+  std::string runCommand(const console::Args& args) {
+    out_.str({});
+    console_->runCommand(args);
+    return out_.str();
+  }
   // Errors printed so far, and clears them.
   std::string takeErrors() {
     std::string e = err_.str();
