@@ -530,23 +530,22 @@ void store_final::purchase_color_new() {
 void store_final::hide_palette_full() { show(palette_full, false); }
 
 void store_final::select_color_new(int slot) {
-  Vehicle* car = shownCar();
-  if (!car) return;
-  const sky::Color* c = entry(car->paint_colors, slot, "paint_colors");
-  if (!c) return;
-  color = slot;
-  paintWith(*c);
-  color_pallete();
+  if (paintSlot(slot)) color_pallete();
 }
 
 void store_final::colorslect(int slot) {
-  Vehicle* car = shownCar();
-  if (!car) return;
+  if (!shownCar()) return;
   color_check_new();
-  const sky::Color* c = entry(car->paint_colors, slot, "paint_colors");
-  if (!c) return;
+  paintSlot(slot);
+}
+
+bool store_final::paintSlot(int slot) {
+  Vehicle* car = shownCar();
+  const sky::Color* c = car ? entry(car->paint_colors, slot, "paint_colors") : nullptr;
+  if (!c) return false;
   color = slot;
   paintWith(*c);
+  return true;
 }
 
 void store_final::back_color_panel() {

@@ -183,6 +183,8 @@ class store_final : public sky::Component {
   void clearPickerCallback();
   void followPicker(sky::Color c);
   void paintWith(sky::Color c);
+  // Paints the shown car with its palette slot; false when there is none.
+  bool paintSlot(int slot);
   void showColorOwnership(int carNumber, bool owned);
 
   int pickerListener_ = 0;
