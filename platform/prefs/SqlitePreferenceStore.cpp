@@ -207,10 +207,6 @@ void SqlitePreferenceStore::open() {
 
   OpenAttempt first = tryOpen();
   if (first.ok) return;
-  auto readable = [](const std::vector<std::pair<std::string, PrefValue>>& kept) {
-    return kept.empty() ? std::string("none of its values could be read")
-                        : std::to_string(kept.size()) + " of its values could still be read";
-  };
 
   if (!first.damaged) {
     // Not the file's fault (no permission, no space, a directory in the
@@ -233,10 +229,9 @@ void SqlitePreferenceStore::open() {
     } else if (readOnly.damaged) {
       // Damaged, and where it cannot be moved aside: it stays for the next
       // launch, and this session plays on with what can still be read.
-      const std::vector<std::pair<std::string, PrefValue>> kept = salvage(path);
-      for (const auto& [key, value] : kept) cache_.write(key, value);
+      const std::string recovered = keepReadable(path);
       logError("preferences: your saved game " + path + " was damaged (" + readOnly.reason +
-               ") and cannot be replaced here (" + first.reason + "); " + readable(kept) + "; " + kInMemoryNote);
+               ") and cannot be replaced here (" + first.reason + "); " + recovered + "; " + kInMemoryNote);
       return;
     } else {
       logError("preferences: cannot open prefs file " + path + " (" + first.reason + "); " + kInMemoryNote);
@@ -249,10 +244,9 @@ void SqlitePreferenceStore::open() {
   if (!moveAside(movedTo, moveError)) {
     // Left where it is for the next launch; this session plays on with what
     // can still be read from it.
-    const std::vector<std::pair<std::string, PrefValue>> kept = salvage(path);
-    for (const auto& [key, value] : kept) cache_.write(key, value);
+    const std::string recovered = keepReadable(path);
     logError("preferences: your saved game " + path + " was damaged (" + first.reason +
-             ") and could not be moved aside (" + moveError + "); " + readable(kept) + "; " + kInMemoryNote);
+             ") and could not be moved aside (" + moveError + "); " + recovered + "; " + kInMemoryNote);
     return;
   }
   movedAsidePath_ = movedTo;
@@ -260,12 +254,9 @@ void SqlitePreferenceStore::open() {
   // The damaged file's readable values carry over into the fresh one (or
   // into memory when no fresh file opens): a bad page near the end must not
   // cost the player everything before it.
-  const std::vector<std::pair<std::string, PrefValue>> kept = salvage(movedTo);
-  const std::string recovered = readable(kept);
   OpenAttempt fresh = tryOpen();
-  for (const auto& [key, value] : kept) cache_.write(key, value);
+  const std::string recovered = keepReadable(movedTo);
   if (fresh.ok) {
-    persistAll(kept);
     logError("preferences: your saved game " + path + " was damaged (" + first.reason + "); it was kept as " +
              movedTo + " and a new one started; " + recovered);
   } else {
@@ -277,9 +268,16 @@ void SqlitePreferenceStore::open() {
 
 void SqlitePreferenceStore::persistAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
   // One transaction: hundreds of keys commit at once, not one by one.
-  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  if (db_ != nullptr) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
   for (const auto& [key, value] : values) write(key, value);
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (db_ != nullptr) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+std::string SqlitePreferenceStore::keepReadable(const std::string& damagedFile) {
+  const std::vector<std::pair<std::string, PrefValue>> kept = salvage(damagedFile);
+  persistAll(kept);
+  return kept.empty() ? std::string("none of its values could be read")
+                      : std::to_string(kept.size()) + " of its values could still be read";
 }
 
 bool SqlitePreferenceStore::rewriteReadOnlyFile(const std::string& why) {

@@ -56,8 +56,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // could not be moved, and nothing changed.
   bool rewriteReadOnlyFile(const std::string& why);
   bool moveAside(std::string& movedTo, std::string& error);
-  // Writes every value, in one transaction, into the open file and memory.
+  // Writes every value into memory and, in one transaction, the open file
+  // if there is one.
   void persistAll(const std::vector<std::pair<std::string, PrefValue>>& values);
+  // Keeps what can still be read from a damaged file (see persistAll) and
+  // says how much that was, for the message.
+  std::string keepReadable(const std::string& damagedFile);
   void close(bool checkpoint);
   void persist(std::string_view key, const PrefValue& value);
 
