@@ -690,16 +690,36 @@ bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->layersColli
 namespace {
 
 // Every object whose bounds the segment crosses.
+// What a slab test of a segment against boxes needs: its length and the
+// inverse of its direction with their signs (Bullet's btRayAabb2 form).
+struct RaySlab {
+  RaySlab() = default;
+  RaySlab(const btVector3& from, const btVector3& to) {
+    btVector3 dir = to - from;
+    length = dir.length();
+    dir /= length;
+    for (int i = 0; i < 3; ++i) {
+      inverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+      signs[i] = inverse[i] < 0;
+    }
+  }
+  bool crosses(const btVector3& from, const btVector3& aabbMin, const btVector3& aabbMax) const {
+    const btVector3 bounds[2] = {aabbMin, aabbMax};
+    btScalar enter = 0;
+    return btRayAabb2(from, inverse, signs, bounds, enter, 0, length);
+  }
+  btVector3 inverse{0, 0, 0};
+  unsigned signs[3] = {0, 0, 0};
+  btScalar length = 0;
+};
+
 struct RayCandidates : btBroadphaseRayCallback {
   RayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& out) : found(out) {
     found.clear();
-    btVector3 dir = to - from;
-    m_lambda_max = dir.length();
-    dir /= m_lambda_max;
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
-    }
+    const RaySlab slab(from, to);
+    m_lambda_max = slab.length;
+    m_rayDirectionInverse = slab.inverse;
+    for (int i = 0; i < 3; ++i) m_signs[i] = slab.signs[i];
   }
   bool process(const btBroadphaseProxy* proxy) override {
     found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -808,32 +828,22 @@ std::uint32_t PhysicsWorld::raycastBatch(std::span<const Ray> rays, std::span<Ra
   // The broadphase's own ray test keeps the objects whose bounds a segment
   // crosses; the same test on the shared candidates gives each ray the same
   // set.
-  btVector3 inverse[32], from[32], to[32];
-  unsigned signs[32][3];
-  btScalar length[32];
+  btVector3 from[32], to[32];
+  RaySlab slabs[32];
   for (std::size_t i = 0; i < n; ++i) {
     if (!valid[i]) continue;
     from[i] = prepared[i].from;
     to[i] = prepared[i].to;
-    btVector3 dir = to[i] - from[i];
-    length[i] = dir.length();
-    dir /= length[i];
-    for (int k = 0; k < 3; ++k) {
-      inverse[i][k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
-      signs[i][k] = inverse[i][k] < 0;
-    }
+    slabs[i] = RaySlab(from[i], to[i]);
   }
   ShapeRayHit best[32];
   const EntryTag* bestTag[32] = {};
   for (const btCollisionObject* o : candidates.found) {
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
     if (!proxy) continue;
-    const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
     std::uint32_t crossing = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      btScalar enter = 0;
-      if (valid[i] && btRayAabb2(from[i], inverse[i], signs[i], bounds, enter, 0, length[i])) crossing |= 1u << i;
-    }
+    for (std::size_t i = 0; i < n; ++i)
+      if (valid[i] && slabs[i].crosses(from[i], proxy->m_aabbMin, proxy->m_aabbMax)) crossing |= 1u << i;
     if (!crossing) continue;
     const EntryTag* tag = tagOf(o);
     const btCollisionShape* shape = o->getCollisionShape();
