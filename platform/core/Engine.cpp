@@ -252,6 +252,14 @@ void Engine::freeObject(Object* o) {
   o->lifeline_->target = nullptr;
 }
 
+void Engine::dropDeadFromFrameLists() {
+  live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
+              live_.end());
+  callersDirty_ = true;
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
+                    startQueue_.end());
+}
+
 void Engine::processDestroys() {
   for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
     if (!it->object) {
@@ -291,11 +299,7 @@ void Engine::processDestroys() {
   }
 
   // Drop dead components from the frame lists before freeing their memory.
-  live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
-              live_.end());
-  callersDirty_ = true;
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
-                    startQueue_.end());
+  dropDeadFromFrameLists();
   for (auto* pool : {&scene_, &keepAlive_}) {
     for (auto& o : pool->objects) {
       auto& cs = o->components_;
@@ -352,11 +356,7 @@ void Engine::performSceneLoad(std::string name) {
   for (Object* o : all) freeObject(o);
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
-  live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
-              live_.end());
-  callersDirty_ = true;
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
-                    startQueue_.end());
+  dropDeadFromFrameLists();
   scene_.objects.clear();
   activeScene_ = name;
   SceneBuilder builder = it->second;  // a builder may register more scenes

@@ -183,6 +183,8 @@ class Engine {
   bool stepRoutine(RoutineEntry& e);
   void destroyRoutine(RoutineEntry& e);
   void processDestroys();
+  // Destroyed components leave live_, the callback lists and the start queue.
+  void dropDeadFromFrameLists();
   void freeObject(Object* o);
   void performSceneLoad(std::string name);
   void wakeTree(Object& o);
