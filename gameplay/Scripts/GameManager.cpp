@@ -168,16 +168,16 @@ void GameManager::start() {
   show(objectivebarpanel);
 
   gameplayenvobjshide2 = engine().instantiate("Environment/Final Environment");
+  if (const std::string level = levelTemplatePath(); !level.empty())
+    gameplaylevelobjshide3 = engine().instantiate(level);
   switch (modeCode()) {
     case 1:
-      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       show(freemodelvlgui, false);
       show(freemodelifegui, false);
       show(freemodeheli);
       break;
     case 2: {
       const int n = prefs::getInt(keys::CurrentLvl) + 1;
-      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumber, std::to_string(n));
       showText(levelnumbertxt, std::to_string(n));
       logEvent("lvl_classic_" + std::to_string(n) + "_started");
@@ -185,14 +185,12 @@ void GameManager::start() {
     }
     case 3: {
       const int t = prefs::getInt(keys::CurrentLvlTimer);
-      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumber, std::to_string(t + 1));
       showText(levelnumbertxt, std::to_string(t + 1));
       logEvent("lvl_timer_" + std::to_string(t + 1) + "_started");
       break;
     }
     case 4:
-      gameplaylevelobjshide3 = engine().instantiate(levelTemplatePath());
       showText(levelnumbertxt, std::to_string(prefs::getInt(keys::CurrentLvlMultiPlayer) + 1));
       break;
     default: break;
@@ -587,11 +585,15 @@ void GameManager::resetToCheckpoint() {
     rb->setAngularVelocity({0, 0, 0});
   }
   // A crash took the car from the follow camera; the run goes on with it.
-  if (mainCamera && carController)
-    if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true); follow && !follow->hasTarget()) {
-      follow->setTarget(carController.get());
-      follow->snap();
-    }
+  followPlayerCar(false);
+}
+
+void GameManager::followPlayerCar(bool always) {
+  if (!mainCamera || !carController) return;
+  auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true);
+  if (!follow || (!always && follow->hasTarget())) return;
+  follow->setTarget(carController.get());
+  follow->snap();
 }
 
 void GameManager::enablecar() {
@@ -747,11 +749,7 @@ void GameManager::placeCars(bool withOpponent) {
   if (playerCarfff)
     if (sky::Object* flame = playerCarfff->find("NitroFlame")) nosParticle = flame;
   // The follow camera rides the new car from here on.
-  if (mainCamera && carController)
-    if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true)) {
-      follow->setTarget(carController.get());
-      follow->snap();
-    }
+  followPlayerCar(true);
 }
 
 void GameManager::hideobjectivepanel_Onbutton() {

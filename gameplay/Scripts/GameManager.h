@@ -156,6 +156,9 @@ class GameManager : public sky::Component {
   int modeLevel() const;
   void nextLevelRouting();
   void resetToCheckpoint();
+  // Gives the driven car to the main camera's follow rig (`always`: even
+  // when it follows something already).
+  void followPlayerCar(bool always);
   void placeOpponent();
   void stopIntroSoundsAndRestartLoop(bool stopLoopFirst);
   sky::Object* spawnEffect(const std::string& path, sky::Vec3 pos, sky::Quat rot);

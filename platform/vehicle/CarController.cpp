@@ -27,7 +27,6 @@ CarController* CarController::playerCar(Engine& engine) {
   return any;
 }
 
-
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
