@@ -184,10 +184,15 @@ void Autopilot::fixedUpdate() {
     pendingRespawn_ = 0;
     return;
   }
-  // What the player would do: the HUD respawn button.
-  GameManager* gm = GameManager::instance.get();
-  gm->showInterstitialOnReset();
-  gm->allGamePlayButtonsClicks("respawnbtnClick");
+  pressHudRespawn();
+}
+
+// What the player would do: the HUD respawn button.
+void Autopilot::pressHudRespawn() {
+  if (GameManager* gm = GameManager::instance.get()) {
+    gm->showInterstitialOnReset();
+    gm->allGamePlayButtonsClicks("respawnbtnClick");
+  }
   resumeDriving();
   ++respawns;
 }
@@ -214,11 +219,8 @@ void Autopilot::update() {
     } else if (rescueWait_ > 6 && !GameManager::failbool &&
                !(PlayerCar::instance && PlayerCar::instance->isInvoking("failbooldelay"))) {
       // No fail came (a second crash while the first was being rescued).
-      gm->showInterstitialOnReset();
-      gm->allGamePlayButtonsClicks("respawnbtnClick");
       rescue_ = Rescue::None;
-      resumeDriving();
-      ++respawns;
+      pressHudRespawn();
     }
   } else if (rescue_ == Rescue::Reviving) {
     if (popups && popups->isInvoking("callrevive") && rescueWait_ < 10) return;

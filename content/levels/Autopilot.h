@@ -62,6 +62,7 @@ class Autopilot : public sky::Component {
   void fallen();
   bool inLevelRun() const;
   void resumeDriving();
+  void pressHudRespawn();
   Rescue rescue_ = Rescue::None;
   float rescueWait_ = 0;  // unscaled seconds in the current rescue step
   float upsetFor_ = 0, stuckFor_ = 0;
