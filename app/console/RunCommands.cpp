@@ -25,15 +25,11 @@ std::string cmdRun(Context& ctx, const Args& a) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return "run status: no level run (load GamePlay first)";
   const int mode = MenuManager::singleModeIntValue;
-  int level = 0;
-  if (mode == 2) level = ctx.prefs.getInt(keys::CurrentLvl);
-  else if (mode == 3) level = ctx.prefs.getInt(keys::CurrentLvlTimer);
-  else if (mode == 4) level = ctx.prefs.getInt(keys::CurrentLvlMultiPlayer);
   const int t = ctx.prefs.getInt(keys::CurrentLvlTimer);
   const bool haveTimer = t >= 0 && t < static_cast<int>(gm->timecounter.size());
   auto flag = [](bool b) { return b ? "true" : "false"; };
   ctx.out << "mode: " << mode << '\n'
-          << "level: " << level << '\n'
+          << "level: " << gm->modeLevel() << '\n'
           << "template: " << gm->levelTemplatePath() << '\n'
           << "state: " << gm->runState() << '\n'
           << "winbool: " << flag(GameManager::winbool) << '\n'

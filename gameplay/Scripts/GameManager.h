@@ -76,6 +76,8 @@ class GameManager : public sky::Component {
 
   // The level template of this run's mode and saved level; empty for no mode.
   std::string levelTemplatePath() const;
+  // The saved 0-based level of the running mode (classic, timer, race).
+  int modeLevel() const;
   // Where the run is, for QA: intro, driving, ending, popup, won, failed or
   // leaving.
   std::string runState() const;
@@ -152,8 +154,6 @@ class GameManager : public sky::Component {
 
  private:
   int modeCode() const;
-  // The saved 0-based level of the running mode (classic, timer, race).
-  int modeLevel() const;
   void nextLevelRouting();
   void resetToCheckpoint();
   // Gives the driven car to the main camera's follow rig (`always`: even
