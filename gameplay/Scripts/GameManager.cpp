@@ -574,15 +574,19 @@ void GameManager::resetToCheckpoint() {
   if (respawnpanel && respawnpanel->activeSelf()) show(respawnpanel, false);
   Object* car = playerCarfff.get();
   if (!car) return;
+  // A car put back after a fall must not keep falling from the checkpoint.
+  // The velocity is cleared while the body is still dynamic: a kinematic
+  // body ignores velocity writes, and the revive makes it dynamic again in
+  // this same frame, so the physics step never sees it kinematic and would
+  // keep the old fall.
+  if (auto* rb = bodyOf(car)) {
+    rb->setVelocity({0, 0, 0});
+    rb->setAngularVelocity({0, 0, 0});
+  }
   setKinematic(car, true);
   if (checkpointsave) {
     car->transform().setPosition(checkpointsave->transform().position());
     car->transform().setRotation(checkpointsave->transform().rotation());
-  }
-  // A car put back after a fall must not keep falling from the checkpoint.
-  if (auto* rb = bodyOf(car)) {
-    rb->setVelocity({0, 0, 0});
-    rb->setAngularVelocity({0, 0, 0});
   }
   // A crash took the car from the follow camera; the run goes on with it.
   followPlayerCar(false);
