@@ -31,7 +31,7 @@ void buildGamePlayCameraRig(sky::Engine& engine, GameManager& gm, bool startCame
 // 7.5 s with its own low-priority camera.
 void buildObjectiveCutscene(sky::Engine& engine, GameManager& gm);
 // The start-camera intro; returns the intro car chosen for "SelectedCar",
-// whose PlayerCar confirms the objective panel.
+// the one that drops onto the start.
 sky::Object* buildIntroRig(sky::Engine& engine, GameManager& gm);
 void buildEndCutscene(sky::Engine& engine, GameManager& gm);
 // A lens flare where the sun is, hidden while the track or an island is

@@ -19,6 +19,7 @@
 #include "content/EffectTemplates.h"
 #include "content/cars/CarCatalog.h"
 #include "content/GamePlayContent.h"
+#include "content/ObjectiveConfirm.h"
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
 #include "content/UiBuilder.h"
@@ -62,7 +63,6 @@ struct Scene {
   GameManager* gm = nullptr;
   gamead_manager* ads = nullptr;
   Object* canvas = nullptr;
-  Object* introCar = nullptr;
   bool startCameraIntro = false;
 
   explicit Scene(Engine& engine) : e(engine), ui(engine) {}
@@ -234,7 +234,7 @@ void buildPanels(Scene& s) {
   gm->time = ui.label(objective, "Time", at(0.64f, 0.3f, 260, 60), "0", 44, kGold);
   ui.label(objective, "LevelCaption", at(0.76f, 0.68f, 200, 50), "LEVEL", 30, kWhite);
   gm->levelnumbertxt = ui.label(objective, "Level", at(0.76f, 0.3f, 200, 60), "1", 44, kGold);
-  Component* confirm = s.introCar ? s.introCar->getComponent<PlayerCar>() : nullptr;
+  Component* confirm = s.startCameraIntro ? objective->addComponent<ObjectiveConfirm>() : nullptr;
   ui.button(objective, "PlayButton", at(0.92f, 0.5f, 240, 110), "PLAY", confirm ? confirm : static_cast<Component*>(gm),
             confirm ? "hideobjectivepanel" : "hideobjectivepanel_Onbutton", {}, kGreen);
   gm->objectivebarpanel = objective;
@@ -340,7 +340,7 @@ void buildWorld(Scene& s) {
   const int level = prefs::getInt(mode == 3 ? keys::CurrentLvlTimer : keys::CurrentLvl);
   const bool startCameraIntro = s.startCameraIntro = usesStartCameraIntro(mode, level);
   buildGamePlayCameraRig(s.e, *gm, startCameraIntro);
-  if (startCameraIntro) s.introCar = buildIntroRig(s.e, *gm);
+  if (startCameraIntro) buildIntroRig(s.e, *gm);
   else buildObjectiveCutscene(s.e, *gm);
   buildEndCutscene(s.e, *gm);
   buildSunFlare(s.e);

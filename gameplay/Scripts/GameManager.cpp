@@ -736,6 +736,9 @@ void GameManager::stopIntroSoundsAndRestartLoop(bool stopLoopFirst) {
 }
 
 void GameManager::placeCars(bool withOpponent) {
+  // One player car per run: a route that ends the intro after another one
+  // has placed the car (a skip during the landing) keeps that car.
+  if (playerCarfff) return;
   const std::string path = "All Player Cars/Car" + std::to_string(prefs::getInt(keys::SelectedCar) + 1) + "final";
   sky::Vec3 pos{0, 0, 0};
   sky::Quat rot = sky::identityQuat();
@@ -802,6 +805,9 @@ void GameManager::skipButtonDelay() {
   stopIntroSoundsAndRestartLoop(true);
   if (cutSceneObj) engine().destroy(cutSceneObj.get());
   if (cutSceneCodeObj) engine().destroy(cutSceneCodeObj.get());
+  // Driving starts from the objective's confirm. The landing that would have
+  // shown it went with the intro, so the skip shows it itself.
+  show(objectivebarpanel);
 }
 
 void GameManager::ACTIVATENEDINGPANEL() { show(EDINGPANEL); }

@@ -159,6 +159,9 @@ void PlayerCar::finishRule(Object& volume) {
 
 void PlayerCar::startPointLanding(Object& volume) {
   GameManager* g = gm();
+  // The landing is the intro car's. A car the run has placed (a skip puts it
+  // on the start while the trigger is still live) is past the intro already.
+  if (g->playerCarfff.get() == &object()) return;
   switchOffBoxCollider(volume);
   if (auto* rb = object().getComponentInChildren<sky::Rigidbody>(true)) {
     rb->mass = 0.1f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/MenuManager.h"
@@ -13,6 +14,7 @@
 #include "gameplay/GamePlayRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
@@ -110,6 +112,131 @@ TEST_F(RunJourney, GrantedReviveLeavesTheCarAtRestOnItsCheckpoint) {
     EXPECT_TRUE(car->isGrounded());
     EXPECT_LT(glm::length(car->transform().position() - checkpoint->transform().position()), 2.0f);
     EXPECT_FALSE(car->object().getComponent<Rigidbody>()->isKinematic);
+  }
+}
+
+// A skip at any moment of the helicopter flight ends with one car, placed
+// once, and the objective's PLAY starts driving (and the opponent).
+TEST_F(RunJourney, SkipAnywhereInTheFlightEndsWithOneCarThatPlayStarts) {
+  struct Case {
+    int mode, level;
+    double skipAt;  // seconds after the scene starts; < 0: as the car is dropped
+  };
+  const Case cases[] = {{2, 4, 0.5}, {3, 9, 6}, {2, 14, -1}, {4, 0, 0.5}, {4, 0, 9}, {4, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level << " skip at " << c.skipAt);
+    load(c.mode, c.level);
+    ASSERT_TRUE(StartCamAnimTrans::instance) << "this level has the helicopter intro";
+    const Ref<Object> balloon = StartCamAnimTrans::instance->balloonObj;  // pops out as the car drops
+    if (c.skipAt >= 0) runFor(c.skipAt);
+    else ASSERT_TRUE(waitFor([&] { return shown(balloon); }, 20));
+    ASSERT_TRUE(press(&gm().skipbtn->object()));
+    ASSERT_TRUE(waitFor([&] { return shown(gm().objectivebarpanel); }, 6)) << "the objective never showed";
+    EXPECT_EQ(playerCars(), 1);
+    ASSERT_TRUE(press(playButton()));
+    engine->tick(kFrame);
+    EXPECT_EQ(gm().runState(), "driving");
+    if (c.mode == 4) {
+      ASSERT_TRUE(gm().carAIMP);
+      auto* ai = gm().carAIMP->getComponent<AIDriver>();
+      EXPECT_TRUE(ai && ai->isActiveAndEnabled()) << "PLAY starts the opponent";
+    }
+    const Ref<Object> car = gm().playerCarfff;
+    runFor(6);
+    EXPECT_EQ(playerCars(), 1);
+    EXPECT_EQ(gm().playerCarfff.get(), car.get()) << "placed once";
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->getComponent<Rigidbody>()->isKinematic);
+    EXPECT_EQ(gm().runState(), "driving");
+  }
+}
+
+// However a run ends, its first ending settles it: later hazards in the same
+// fall, a finish after a crash or a crash after the finish, and outcome flags
+// raised on the same frame open one popup, once, and pay at most once.
+TEST_F(RunJourney, DISABLED_FirstEndingSettlesTheRun) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::vector<std::string> steps;  // trigger tags, "timeup" or "flags"
+    bool won;
+  };
+  const Case cases[] = {
+      {"crash, then the sea", 2, {"Crash", "WaterTriggerF"}, false},
+      {"the sea, then a crash", 2, {"WaterTriggerF", "Crash"}, false},
+      {"time up, then the sea", 3, {"timeup", "WaterTriggerF"}, false},
+      {"crash, then the finish line", 2, {"Crash", "finishlinetrig"}, false},
+      {"the finish line, then a crash", 2, {"finishlinetrig", "Crash"}, true},
+      {"win and fail flags on one frame", 2, {"flags"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startDriving(c.mode);
+    store.setInt(keys::TotalCash, 1000);
+    for (const std::string& step : c.steps) {
+      if (step == "timeup") {
+        gm().timecounter[0] = 0.5f;
+      } else if (step == "flags") {
+        GameManager::winbool = GameManager::failbool = true;
+      } else {
+        enter(step);
+      }
+      runFor(0.4);
+    }
+    int failOpened = 0, completeOpened = 0, declineShown = 0;
+    bool failWas = false, completeWas = false, declineWas = false;
+    for (int i = 0; i < 12 * 60; ++i) {
+      engine->tick(kFrame);
+      const bool f = shown(ads().Panel_PopupFail), w = shown(ads().Panel_PopupLevelComplete),
+                 d = shown(ads().FailpopupMissButton);
+      failOpened += f && !failWas;
+      completeOpened += w && !completeWas;
+      declineShown += d && !declineWas;
+      failWas = f, completeWas = w, declineWas = d;
+    }
+    EXPECT_EQ(failOpened, c.won ? 0 : 1);
+    EXPECT_EQ(completeOpened, c.won ? 1 : 0);
+    if (!c.won) {
+      EXPECT_EQ(declineShown, 1) << "the decline control shows once and stays";
+    }
+    const int paid = store.getInt(keys::TotalCash) - 1000;
+    if (c.won) {
+      EXPECT_TRUE(paid >= 300 && paid <= 399) << paid;
+    } else {
+      EXPECT_EQ(paid, 0);
+    }
+    EXPECT_EQ(store.getInt(keys::LevelComplete), c.won ? 1 : 0);
+  }
+}
+
+// The HUD respawn right after a crash takes the car back and cancels that
+// crash's ending, before or after its lose bar.
+TEST_F(RunJourney, DISABLED_HudRespawnCancelsTheCrashsPendingFail) {
+  for (double after : {0.3, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "respawn " << after << " s after the crash");
+    startDriving();
+    enter("Crash");
+    runFor(after);
+    ASSERT_TRUE(press(gm().gamePlayPanels[1]->find("RespawnButton")));
+    runFor(1);
+    EXPECT_FALSE(shown(gm().losebarpanel));
+    EXPECT_EQ(gm().runState(), "driving");
+    runFor(6);
+    EXPECT_FALSE(shown(ads().Panel_PopupFail)) << "the cancelled crash opened the fail popup";
+    EXPECT_EQ(gm().runState(), "driving");
+    enter("Crash");  // a later crash still ends the run
+    EXPECT_TRUE(waitFor([&] { return shown(ads().Panel_PopupFail); }, 5));
+  }
+}
+
+// Free mode has its helicopter over the park; the other modes do not.
+TEST_F(RunJourney, DISABLED_FreeModeShowsItsHelicopter) {
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    load(mode);
+    ASSERT_TRUE(gm().freemodeheli) << "no helicopter in the scene";
+    EXPECT_EQ(shown(gm().freemodeheli), mode == 1);
+    EXPECT_TRUE(gm().freemodeheli->getComponentInChildren<MeshRenderer>(true)) << "nothing to see";
   }
 }
 
