@@ -101,6 +101,12 @@ std::string GameManager::runState() const {
   return "intro";
 }
 
+bool GameManager::claimEnding(Ending kind) {
+  if (ending_ != Ending::none) return false;
+  ending_ = kind;
+  return true;
+}
+
 int GameManager::modeLevel() const {
   switch (modeCode()) {
     case 2: return prefs::getInt(keys::CurrentLvl);
@@ -227,7 +233,7 @@ void GameManager::update() {
       left -= dt;
       showText(timer, fmtClock(left));
       show(timerGUI);
-    } else {
+    } else if (claimEnding(Ending::timeUp)) {
       show(controlbuttonspanel, false);
       if (gamead_manager::instance) gamead_manager::instance->stopCountDown();
       stopSound(10);
@@ -514,6 +520,8 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     hideallpanels();
     BtnClickSound();
     if (!checkpointsave) return;
+    // The revived run drives again and can end again.
+    ending_ = Ending::none;
     resetToCheckpoint();
     setKinematic(playerCarfff.get(), false);
     show(controlbuttonspanel);

@@ -82,6 +82,15 @@ class GameManager : public sky::Component {
   // leaving.
   std::string runState() const;
 
+  // How the run ends. The first hazard, time-up, finish or opponent's win
+  // claims the ending and starts its tail (bar, then flag); whatever comes
+  // later in the same run does nothing until a respawn or a revive puts the
+  // run back to driving.
+  enum class Ending { none, carFail, timeUp, raceLost, win };
+  // False when an ending is already under way or settled.
+  bool claimEnding(Ending kind);
+  Ending ending() const { return ending_; }
+
   // Outcome and screens.
   void hideallpanels();
   void setscores();
@@ -165,5 +174,7 @@ class GameManager : public sky::Component {
   void logEvent(const std::string& name);
   void logLevel(const std::string& status, int level);
   static void show(const sky::Ref<sky::Object>& o, bool on = true);
+
+  Ending ending_ = Ending::none;
   static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };

@@ -30,7 +30,7 @@ void MultiPlayerAICarsCode::start() {
 void MultiPlayerAICarsCode::onTriggerEnter(const sky::Contact& contact) {
   if (contact.otherTag != "finishlinetrig" || !contact.other) return;
   GameManager* g = GameManager::instance.get();
-  if (!g) return;
+  if (!g || !g->claimEnding(GameManager::Ending::raceLost)) return;
   if (g->playerCarfff)
     if (auto* rb = g->playerCarfff->getComponentInChildren<sky::Rigidbody>(true)) rb->isKinematic = true;
   if (PlayerCar* pc = PlayerCar::instance.get()) {

@@ -93,20 +93,23 @@ void PlayerCar::onTriggerEnter(const sky::Contact& contact) {
     if (!g->smokehammer.empty()) engine().instantiate(g->smokehammer, pos, rot);
   } else if (tag == "WaterTriggerF") {
     if (!g->waterSplashesF.empty()) engine().instantiate(g->waterSplashesF, transform().position());
-    failTail();
+    // The sea under every level catches the car after any crash: only the
+    // first ending of the run starts a fail tail.
+    if (g->claimEnding(GameManager::Ending::carFail)) failTail();
   } else if (tag == "Crash") {
     sky::FollowCamera* f = followCamera();
-    if (f && f->hasTarget()) {
+    if (f && f->hasTarget() && g->claimEnding(GameManager::Ending::carFail)) {
       f->removeTarget();
       failTail();
     }
   } else if (tag == "MultiPlayerAIFinish") {
+    if (!g->claimEnding(GameManager::Ending::carFail)) return;
     finishlinebool = true;
     setFollowCamera(false);
     if (Object* pose = firstChild(*volume)) saveFinishGO = pose;
     failTail();
   } else if (tag == "finishlinetrig") {
-    finishRule(*volume);
+    if (g->claimEnding(GameManager::Ending::win)) finishRule(*volume);
   } else if (tag == "SurfaceBoster") {
     g->NosDown();
     g->startBlur();
