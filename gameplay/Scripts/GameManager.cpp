@@ -107,6 +107,17 @@ bool GameManager::claimEnding(Ending kind) {
   return true;
 }
 
+bool GameManager::settleOutcome(bool fail) {
+  if (settled_) return false;
+  // A flag without a tail of its own (a control that ends the run at once)
+  // claims the ending here; one of the other outcome than the ending under
+  // way is dropped.
+  if (ending_ == Ending::none) ending_ = fail ? Ending::carFail : Ending::win;
+  else if ((ending_ == Ending::win) == fail) return false;
+  settled_ = true;
+  return true;
+}
+
 int GameManager::modeLevel() const {
   switch (modeCode()) {
     case 2: return prefs::getInt(keys::CurrentLvl);
@@ -259,13 +270,15 @@ void GameManager::update() {
 
   CarControlSettings();
 
-  if (failbool) {
-    failbool = false;
+  // Both flags are consumed together: the first outcome settles the run and
+  // the other one, raised on the same frame or later, is dropped.
+  const bool failed = failbool, won = winbool && !failbool;
+  if (failed || won) failbool = winbool = false;
+  if (failed && settleOutcome(true)) {
     hideallpanels();
     if (gamead_manager::instance) gamead_manager::instance->ShowFailPopup();
     if (RectBanner_AdManager::Instance) RectBanner_AdManager::Instance->ShowRectBannerAd();
-  } else if (winbool) {
-    winbool = false;
+  } else if (won && settleOutcome(false)) {
     hideallpanels();
     if (gamePlayPanels.size() > 4) show(gamePlayPanels[4]);
     if (gamead_manager::instance) gamead_manager::instance->ShowCompletePopup();
@@ -522,6 +535,7 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     if (!checkpointsave) return;
     // The revived run drives again and can end again.
     ending_ = Ending::none;
+    settled_ = false;
     resetToCheckpoint();
     setKinematic(playerCarfff.get(), false);
     show(controlbuttonspanel);

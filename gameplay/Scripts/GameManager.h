@@ -175,6 +175,11 @@ class GameManager : public sky::Component {
   void logLevel(const std::string& status, int level);
   static void show(const sky::Ref<sky::Object>& o, bool on = true);
 
+  // Consumes an outcome flag; false when the run is settled already or the
+  // flag is not the outcome of the ending under way.
+  bool settleOutcome(bool fail);
+
   Ending ending_ = Ending::none;
+  bool settled_ = false;  // an outcome popup has opened for this ending
   static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };

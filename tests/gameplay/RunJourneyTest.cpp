@@ -158,16 +158,21 @@ TEST_F(RunJourney, FirstEndingSettlesTheRun) {
   struct Case {
     const char* what;
     int mode;
-    std::vector<std::string> steps;  // trigger tags, "timeup" or "flags"
+    std::vector<std::string> steps;  // trigger tags, "timeup", "flags" or "failflag"
     bool won;
   };
   const Case cases[] = {
       {"crash, then the sea", 2, {"Crash", "WaterTriggerF"}, false},
       {"the sea, then a crash", 2, {"WaterTriggerF", "Crash"}, false},
       {"time up, then the sea", 3, {"timeup", "WaterTriggerF"}, false},
+      {"crash, then the finish line", 2, {"Crash", "finishlinetrig"}, false},
+      {"the finish line, then a crash", 2, {"finishlinetrig", "Crash"}, true},
+      {"win and fail flags on one frame", 2, {"flags"}, false},
+      {"the finish line, then a fail flag", 2, {"finishlinetrig", "failflag"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    store.setInt(keys::LevelComplete, 0);
     startDriving(c.mode);
     store.setInt(keys::TotalCash, 1000);
     for (const std::string& step : c.steps) {
@@ -175,6 +180,8 @@ TEST_F(RunJourney, FirstEndingSettlesTheRun) {
         gm().timecounter[0] = 0.5f;
       } else if (step == "flags") {
         GameManager::winbool = GameManager::failbool = true;
+      } else if (step == "failflag") {
+        GameManager::failbool = true;  // a scene control that ends the run at once
       } else {
         enter(step);
       }
