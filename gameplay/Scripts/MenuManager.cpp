@@ -305,7 +305,7 @@ void MenuManager::watch_video() {
 }
 
 void MenuManager::give_cashh() {
-  prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + kCoinsVideoReward);
+  prefs::addInt(keys::TotalCash, kCoinsVideoReward);
   if (Rewdialogmanager* toast = Rewdialogmanager::instance.get()) toast->ShowDialog("You Have Got 100 coins");
 }
 
@@ -660,13 +660,13 @@ void MenuManager::loading_for_adds() {
     on_back_Ad_counter = 0;
     show(loading_for_ads, true);
   } else {
-    ++on_back_Ad_counter;
+    on_back_Ad_counter = prefs::saturatingAdd(on_back_Ad_counter, 1);
   }
 }
 
 void MenuManager::advanceBackCounter() {
   if (on_back_Ad_counter == 1) on_back_Ad_counter = 0;
-  else ++on_back_Ad_counter;
+  else on_back_Ad_counter = prefs::saturatingAdd(on_back_Ad_counter, 1);
 }
 
 void MenuManager::setMultiTouch(bool on) { sky::Input::of(engine()).multiTouchEnabled = on; }

@@ -31,11 +31,7 @@ void setArrow(const Ref<Object>& arrow, bool on) {
   if (arrow) setInteractable(arrow->child(0), on);
 }
 
-int addCash(int delta) {
-  const int cash = prefs::getInt(keys::TotalCash) + delta;
-  prefs::setInt(keys::TotalCash, cash);
-  return cash;
-}
+int addCash(int delta) { return prefs::addInt(keys::TotalCash, delta); }
 
 }  // namespace
 
@@ -231,7 +227,7 @@ void store_final::watch_video_for_unlock_car() {
 
 void store_final::after_watch_video_to_unlock_car() {
   const std::string key = keys::videoforCar(SeclectedCarIndex);
-  prefs::setInt(key, prefs::getInt(key) + 1);
+  prefs::addInt(key, 1);
   customMethod();
 }
 
@@ -500,7 +496,7 @@ void store_final::purchase_color_new() {
   int code = 0;
   if (!sky::parseInt(colorCode, code)) return;  // no colour shown yet
   if (prefs::getInt(keys::purchasedColor(n, code)) == 1) return;  // owned: its buy control is hidden
-  const int next = prefs::getInt(keys::perCar(keys::totalcolors, n)) + 1;
+  const int next = prefs::saturatingAdd(prefs::getInt(keys::perCar(keys::totalcolors, n)), 1);
   if (next >= paletteSlots(*car)) {
     // Every swatch holds a bought colour: there is no slot to put it in.
     sky::logInfo(describe() + ": the palette of car " + std::to_string(n) + " is full (" +
