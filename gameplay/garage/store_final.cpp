@@ -409,6 +409,14 @@ int store_final::colorCount(int number) {
 
 int store_final::boughtColors() { return colorCount(carNumber()); }
 
+int store_final::slotHolding(int n, int code, int bought) const {
+  auto holds = [&](int q) { return garageColor::colorCode(savedSlot(n, q)) == code; };
+  if (color >= 0 && color <= bought && holds(color)) return color;
+  for (int q = 0; q <= bought; ++q)
+    if (holds(q)) return q;
+  return -1;
+}
+
 sky::Color store_final::savedSlot(int carNumber, int slot) const {
   return {prefs::getFloat(keys::paletteChannel('r', carNumber, slot)),
           prefs::getFloat(keys::paletteChannel('g', carNumber, slot)),
@@ -479,9 +487,14 @@ void store_final::color_check_new() {
   Vehicle* car = shownCar();
   if (!car) return;
   const int n = carNumber();
-  int code = 0;
-  showColorOwnership(n, sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1);
   const int bought = std::min(colorCount(n), paletteSlots(*car) - 1);
+  int code = 0;
+  const bool owned = sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1;
+  // An owned colour reached on the picker is saved as the slot that holds
+  // it, not as whichever slot was chosen last.
+  if (owned)
+    if (const int q = slotHolding(n, code, bought); q >= 0) color = q;
+  showColorOwnership(n, owned);
   for (int q = 0; q <= bought; ++q) {
     const sky::Color slot = savedSlot(n, q);
     car->paint_colors[static_cast<std::size_t>(q)] = slot;

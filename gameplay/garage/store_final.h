@@ -183,6 +183,9 @@ class store_final : public sky::Component {
   // keeps.
   int colorCount(int carNumber);
   int boughtColors();
+  // The slot among 0..bought of car n's palette that holds the colour with
+  // `code`, the last chosen slot first; -1 when none does.
+  int slotHolding(int n, int code, int bought) const;
   sky::Color savedSlot(int carNumber, int slot) const;
   void loadPalette(Vehicle& car, int carNumber);
   void installPickerCallback();

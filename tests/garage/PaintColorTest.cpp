@@ -176,6 +176,37 @@ TEST_F(PaintColor, DamagedPaletteCountStaysInsideTheSwatches) {
   EXPECT_TRUE(swatch(static_cast<int>(car().colorsbtns.size()) - 1).getComponent<sky::Button>()->interactable);
 }
 
+TEST_F(PaintColor, DraggingBackToABoughtColourSelectsItsSlot) {
+  store.setInt(keys::TotalCash, 200);
+  openGarage();
+  openColorPanel();
+  drag(1.0f / 3, 1, 1);  // green, into slot 1
+  g().purchase_color_new();
+  const sky::Color green = car().paint_meterial->color;
+  drag(5.0f / 6, 1, 1);  // magenta, into slot 2
+  g().purchase_color_new();
+  ASSERT_EQ(store.getInt("selectedColorCar1"), 2);
+  struct Case {
+    const char* what;
+    float hue;
+    int slot;
+  };
+  for (const Case& c : {Case{"back to green", 1.0f / 3, 1}, Case{"an unowned colour keeps it", 0.6f, 1},
+                        Case{"on to magenta", 5.0f / 6, 2}, Case{"green again", 1.0f / 3, 1}}) {
+    SCOPED_TRACE(c.what);
+    drag(c.hue, 1, 1);
+    EXPECT_EQ(store.getInt("selectedColorCar1"), c.slot);
+    EXPECT_EQ(store_final::color, c.slot);
+    for (int q = 0; q < 3; ++q) EXPECT_EQ(swatch(q).child(2)->activeSelf(), q == c.slot) << "mark on swatch " << q;
+  }
+  // Leaving the panel and the next garage start wear green.
+  g().back_color_panel();
+  EXPECT_EQ(car().paint_meterial->color, green);
+  car().paint_meterial->color = content::playerCar(1).factoryColor;
+  openGarage();
+  EXPECT_EQ(car().paint_meterial->color, green);
+}
+
 TEST_F(PaintColor, DamagedColourCountIsRepairedBeforeAPurchaseUsesIt) {
   // A count below 0 would put the bought colour into the factory slot (which
   // the next start reseeds) or into a slot no swatch has; one past the

@@ -94,6 +94,19 @@ for case in "-1 0 int 0 int 1" "-3 0 int 0 int 1" "2147483647 7 int 100 int 7"; 
   expect_eq "$out" "-507510784|false|float 1|" "the colour bought with totalcolors1 $saved at the next start"
 done
 
+# Green bought into slot 1, magenta into slot 2, then the picker dragged back
+# to green: green's slot is the saved choice, and the garage reopens on it.
+D="$WORK/dragback"
+out="$("$GAME" --headless --data-dir "$D" --eval "pref set TotalCash int 200; $OPEN; $COLOURS;
+  picker 0 1 0 1; click store_final.buy_colorbtn; picker 1 0 1 1; click store_final.buy_colorbtn;
+  pref get selectedColorCar1; picker 0 1 0 1; pref get selectedColorCar1; active store_final.customscolor_panels[0]/1/2;
+  active store_final.customscolor_panels[0]/2/2; active store_final.locks_colors; click store_final.color_panel/0" |
+  tr '\n' '|')"
+expect_eq "$out" "picker 0 1 0 1|picker 1 0 1 1|int 2|picker 0 1 0 1|int 1|true|false|false|" "dragging back to a bought colour"
+out="$("$GAME" --headless --data-dir "$D" --eval "$OPEN; $COLOURS; get store_final.colorCode; get store_final::color" |
+  tr '\n' '|')"
+expect_eq "$out" "-507510784|1|" "the garage reopens on the colour dragged back to"
+
 # A car customized in the garage drives into the next run that way: camo 2,
 # spoiler 3, wheel 5, window tint 2 and the player's name.
 D="$WORK/run"
