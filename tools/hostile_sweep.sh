@@ -78,7 +78,7 @@ done
 
 cases="$OUT/cases.txt"
 : >"$cases"
-add() { printf '%s\t%s\n' "$1" "$2" >>"$cases"; }
+add() { printf '%s\t%s\n' "$1" "${2//$'\n'/ }" >>"$cases"; }
 int_values=(0 -1 9 10 99 100 1000 -2147483648 2147483647)
 float_values=(nan inf -inf 3.4e38 -3.4e38 1e300 1e-45 0)
 long="$(printf 'x%.0s' $(seq 1 10000))"
@@ -96,6 +96,30 @@ for v in '""' "$long" $'\xff\xfe\xc3' $'\xc3' '"a;b#c"'; do
   add "Name=${v:0:8}" "pref set Name string \"$v\""
 done
 add "Name=int" "pref set Name int -1"
+# Counters at the int limit, grown as a player grows them (the visit alone
+# never earns money or watches a video): the coins videos, the press
+# counters, a video for a car, a coin and a win, and colour counts past the
+# palette before a purchase.
+MAX=2147483647
+NEAR=2147483600
+add "counters=limit in the menu" "wait 3; load MainMenu; wait 3; pref set TotalCash int $NEAR; ads next earn;
+  call MenuManager.watch_video; wait 2; pref set backmenucount int $MAX; pref set backvehiclecount int $MAX;
+  pref set backlevelscount int $MAX; call menuad_manager.BacktoMenu; call menuad_manager.BacktoVehicle;
+  call menuad_manager.BacktoLevels; set MenuManager.on_back_Ad_counter $MAX; call MenuManager.levels_back;
+  call MenuManager.levels_back; call MenuManager.day_night_back; call MenuManager.mode_selection_back"
+add "counters=limit in a run" "wait 3; load MainMenu; wait 3; pref set videoforCar0 int $MAX;
+  call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click; call MenuManager.select_level 0;
+  call MenuManager.select_day_and_night 0; frames 2; ads next earn; call store_final.watch_video_for_unlock_car; wait 2;
+  pref set TotalCash int $NEAR; wait 12; click GameManager.objectivebarpanel/8; wait 8; drive Gold; drive finishlinetrig;
+  wait 9; ads next earn; call GameManager.watch_video; wait 3; set GameManager.lvlscore 1073741824;
+  call GameManager.doublerewardFun"
+for v in -1 -3 8 $MAX; do
+  add "totalcolors1=$v, then a colour bought" "pref set totalcolors1 int $v; pref set TotalCash int $MAX; load MainMenu; wait 3;
+    call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click; call MenuManager.select_level 0;
+    call MenuManager.select_day_and_night 0; frames 2; click MenuManager.custom_btn; wait 1.3;
+    call store_final.paint_customization_btn; call store_final.color_customization_btn_new; wait 0.1; picker 0 1 0 1;
+    call store_final.purchase_color_new; picker 1 0 1 1; call store_final.purchase_color_new"
+done
 
 run_one() {
   local name="$1" cmds="$2" id dir rc

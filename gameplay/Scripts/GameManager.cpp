@@ -365,7 +365,7 @@ void GameManager::hideallpanels() {
 
 void GameManager::setscores() {
   lvlscore = engine().random().range(300, 400);
-  prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + lvlscore);
+  prefs::addInt(keys::TotalCash, lvlscore);
   showText(totalscorewintext, std::to_string(prefs::getInt(keys::TotalCash)));
   showText(levelscorewintext, std::to_string(lvlscore));
   const int mode = modeCode();
@@ -679,9 +679,11 @@ void GameManager::skipLevelFun() {
   const int cl = prefs::getInt(keys::CurrentLvl);
   const int ct = prefs::getInt(keys::CurrentLvlTimer);
   if (cl < 99 || ct < 99) {
-    if (modeCode() == 2 && prefs::getInt(keys::LevelComplete) < cl + 1) prefs::setInt(keys::LevelComplete, cl + 1);
-    if (modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < ct + 1)
-      prefs::setInt(keys::LevelCompleteTimer, ct + 1);
+    const int nextClassic = prefs::saturatingAdd(cl, 1), nextTimer = prefs::saturatingAdd(ct, 1);
+    if (modeCode() == 2 && prefs::getInt(keys::LevelComplete) < nextClassic)
+      prefs::setInt(keys::LevelComplete, nextClassic);
+    if (modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < nextTimer)
+      prefs::setInt(keys::LevelCompleteTimer, nextTimer);
   } else if (afterrewardtxt) {
     afterrewardtxt->object().setActive(true);
   }
@@ -701,9 +703,9 @@ void GameManager::cashDouble() {
 }
 
 void GameManager::doublerewardFun() {
-  lvlscore = 2 * lvlscore;
+  lvlscore = prefs::saturatingAdd(lvlscore, lvlscore);
   showText(levelscorewintext, std::to_string(lvlscore));
-  prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + lvlscore);
+  prefs::addInt(keys::TotalCash, lvlscore);
   showText(totalscorewintext, std::to_string(prefs::getInt(keys::TotalCash)));
   if (afterrewardtxt) afterrewardtxt->object().setActive(true);
   invoke("hiderewardedtxt", 3.0f);
@@ -722,7 +724,7 @@ void GameManager::watch_video() {
 }
 
 void GameManager::give_cashh() {
-  prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + 100);
+  prefs::addInt(keys::TotalCash, 100);
   if (Rewdialogmanager::instance) Rewdialogmanager::instance->ShowDialog("You Have Got 100 Coins");
 }
 

@@ -305,7 +305,7 @@ void MenuManager::watch_video() {
 }
 
 void MenuManager::give_cashh() {
-  prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + kCoinsVideoReward);
+  prefs::addInt(keys::TotalCash, kCoinsVideoReward);
   if (Rewdialogmanager* toast = Rewdialogmanager::instance.get()) toast->ShowDialog("You Have Got 100 coins");
 }
 
@@ -566,10 +566,29 @@ void MenuManager::Load_level() {
 }
 
 void MenuManager::levels_back() {
+  leaveVideoLaunch();
   loading_for_adds();
   show(multi_single_panel, true);
   if (shown(level_selection)) show(level_selection, false);
   else show(level_selection_timer, false);
+}
+
+// A level opened by a video is played only on the way the video opened it:
+// the sky choice, the garage and the launch. Going back to a grid gives it
+// up, so the next level chosen there is an ordinary play that earns
+// progress. The video wrote its index into every current-level key; those
+// go back to the furthest open level of their grid, so that the direct
+// route (mode button, sky, garage) cannot play the locked level as an
+// ordinary one either. The garage back only returns to the sky choice,
+// which still leads on to the video's level, so it keeps the play.
+void MenuManager::leaveVideoLaunch() {
+  if (prefs::getInt(keys::levelfromvideo) == 0) return;
+  prefs::setInt(keys::levelfromvideo, 0);
+  for (const GridRow* row : {&classicGrid_, &timerGrid_, &raceGrid_}) {
+    const int progress = std::max(prefs::getInt(row->progressKey), 0);
+    if (prefs::getInt(row->currentKey) > progress)
+      prefs::setInt(row->currentKey, std::min(progress, row->levelCount - 1));
+  }
 }
 
 // Sky choice, garage and launch ---------------------------------------------------
@@ -590,6 +609,7 @@ void MenuManager::store_work() {
 }
 
 void MenuManager::day_night_back() {
+  leaveVideoLaunch();
   show(day_night_panel, false);
   if (singleModeIntValue == 2) show(level_selection, true);
   else if (singleModeIntValue == 3) show(level_selection_timer, true);
@@ -640,13 +660,13 @@ void MenuManager::loading_for_adds() {
     on_back_Ad_counter = 0;
     show(loading_for_ads, true);
   } else {
-    ++on_back_Ad_counter;
+    on_back_Ad_counter = prefs::saturatingAdd(on_back_Ad_counter, 1);
   }
 }
 
 void MenuManager::advanceBackCounter() {
   if (on_back_Ad_counter == 1) on_back_Ad_counter = 0;
-  else ++on_back_Ad_counter;
+  else on_back_Ad_counter = prefs::saturatingAdd(on_back_Ad_counter, 1);
 }
 
 void MenuManager::setMultiTouch(bool on) { sky::Input::of(engine()).multiTouchEnabled = on; }

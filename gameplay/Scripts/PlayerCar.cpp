@@ -84,7 +84,7 @@ void PlayerCar::onTriggerEnter(const sky::Contact& contact) {
     if (Object* parent = volume->parent())
       if (Object* effect = parent->child(0)) effect->setActive(true);
     volume->setActive(false);
-    prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + 10);
+    prefs::addInt(keys::TotalCash, 10);
     g->playSound(12);
   } else if (tag == "hammertrigger") {
     const auto pos = volume->transform().position();

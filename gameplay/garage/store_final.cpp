@@ -31,11 +31,7 @@ void setArrow(const Ref<Object>& arrow, bool on) {
   if (arrow) setInteractable(arrow->child(0), on);
 }
 
-int addCash(int delta) {
-  const int cash = prefs::getInt(keys::TotalCash) + delta;
-  prefs::setInt(keys::TotalCash, cash);
-  return cash;
-}
+int addCash(int delta) { return prefs::addInt(keys::TotalCash, delta); }
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void store_final::update() { SeclectedCarIndex = std::clamp(SeclectedCarIndex, 0
 void store_final::set_player_prefs_values() {
   prefs::setInt(keys::PurchasedCar(0), 1);
   for (int k = 1; k <= carCount; ++k) {
-    if (prefs::getInt(keys::perCar(keys::totalcolors, k)) == 0) {
+    if (colorCount(k) == 0) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       const sky::Color c = i < colors_to_array.size() ? colors_to_array[i] : sky::Color{};
       prefs::setFloat(keys::paletteChannel('r', k, 0), c.r);
@@ -231,7 +227,7 @@ void store_final::watch_video_for_unlock_car() {
 
 void store_final::after_watch_video_to_unlock_car() {
   const std::string key = keys::videoforCar(SeclectedCarIndex);
-  prefs::setInt(key, prefs::getInt(key) + 1);
+  prefs::addInt(key, 1);
   customMethod();
 }
 
@@ -397,10 +393,28 @@ int store_final::paletteSlots(const Vehicle& car) const {
   return static_cast<int>(std::min(car.colorsbtns.size(), car.paint_colors.size()));
 }
 
-int store_final::boughtColors() const {
-  const Vehicle* car = const_cast<store_final*>(this)->shownCar();
-  const int slots = car ? paletteSlots(*car) : 0;
-  return std::clamp(prefs::getInt(keys::perCar(keys::totalcolors, carNumber())), 0, std::max(slots - 1, 0));
+int store_final::colorCount(int number) {
+  const std::string key = keys::perCar(keys::totalcolors, number);
+  const int saved = prefs::getInt(key);
+  const std::size_t i = static_cast<std::size_t>(number - 1);
+  if (i >= Cars.size()) return saved;  // no such car here: nothing uses its palette
+  const int last = std::max(paletteSlots(Cars[i]) - 1, 0);
+  if (saved >= 0 && saved <= last) return saved;
+  const int repaired = std::clamp(saved, 0, last);
+  sky::logWarning(describe() + ": saved " + key + " " + std::to_string(saved) + " is outside 0.." +
+                  std::to_string(last) + "; using " + std::to_string(repaired));
+  prefs::setInt(key, repaired);
+  return repaired;
+}
+
+int store_final::boughtColors() { return colorCount(carNumber()); }
+
+int store_final::slotHolding(int n, int code, int bought) const {
+  auto holds = [&](int q) { return garageColor::colorCode(savedSlot(n, q)) == code; };
+  if (color >= 0 && color <= bought && holds(color)) return color;
+  for (int q = 0; q <= bought; ++q)
+    if (holds(q)) return q;
+  return -1;
 }
 
 sky::Color store_final::savedSlot(int carNumber, int slot) const {
@@ -412,10 +426,7 @@ sky::Color store_final::savedSlot(int carNumber, int slot) const {
 
 void store_final::loadPalette(Vehicle& car, int number) {
   const int slots = paletteSlots(car);
-  const int bought = prefs::getInt(keys::perCar(keys::totalcolors, number));
-  if (bought >= slots)
-    sky::logWarning(describe() + ": car " + std::to_string(number) + " has " + std::to_string(bought) +
-                    " bought colours saved but " + std::to_string(slots) + " palette slots");
+  const int bought = colorCount(number);
   for (int q = 0; q <= std::min(bought, slots - 1); ++q) car.paint_colors[static_cast<std::size_t>(q)] = savedSlot(number, q);
 }
 
@@ -476,9 +487,14 @@ void store_final::color_check_new() {
   Vehicle* car = shownCar();
   if (!car) return;
   const int n = carNumber();
+  const int bought = std::min(colorCount(n), paletteSlots(*car) - 1);
   int code = 0;
-  showColorOwnership(n, sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1);
-  const int bought = std::min(prefs::getInt(keys::perCar(keys::totalcolors, n)), paletteSlots(*car) - 1);
+  const bool owned = sky::parseInt(colorCode, code) && prefs::getInt(keys::purchasedColor(n, code)) == 1;
+  // An owned colour reached on the picker is saved as the slot that holds
+  // it, not as whichever slot was chosen last.
+  if (owned)
+    if (const int q = slotHolding(n, code, bought); q >= 0) color = q;
+  showColorOwnership(n, owned);
   for (int q = 0; q <= bought; ++q) {
     const sky::Color slot = savedSlot(n, q);
     car->paint_colors[static_cast<std::size_t>(q)] = slot;
@@ -500,7 +516,7 @@ void store_final::purchase_color_new() {
   int code = 0;
   if (!sky::parseInt(colorCode, code)) return;  // no colour shown yet
   if (prefs::getInt(keys::purchasedColor(n, code)) == 1) return;  // owned: its buy control is hidden
-  const int next = prefs::getInt(keys::perCar(keys::totalcolors, n)) + 1;
+  const int next = colorCount(n) + 1;
   if (next >= paletteSlots(*car)) {
     // Every swatch holds a bought colour: there is no slot to put it in.
     sky::logInfo(describe() + ": the palette of car " + std::to_string(n) + " is full (" +

@@ -176,7 +176,16 @@ class store_final : public sky::Component {
   void showCarEffect();
   // Palette helpers.
   int paletteSlots(const Vehicle& car) const;
-  int boughtColors() const;
+  // The saved number of colours bought for car `carNumber`. A count its
+  // palette cannot hold (a damaged or edited save) is repaired, with a
+  // message, before anything uses it: a purchase then always lands in a slot
+  // after the factory one, and a slot written is one that the next start
+  // keeps.
+  int colorCount(int carNumber);
+  int boughtColors();
+  // The slot among 0..bought of car n's palette that holds the colour with
+  // `code`, the last chosen slot first; -1 when none does.
+  int slotHolding(int n, int code, int bought) const;
   sky::Color savedSlot(int carNumber, int slot) const;
   void loadPalette(Vehicle& car, int carNumber);
   void installPickerCallback();

@@ -1,5 +1,6 @@
 // The paint colour: the colour code, the palette with its picker and
 // swatches, buying colours, leaving the colour panel, the full palette.
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -171,8 +172,82 @@ TEST_F(PaintColor, DamagedPaletteCountStaysInsideTheSwatches) {
   store.setInt("selectedColorCar1", 300);
   openGarage();
   openColorPanel();
-  EXPECT_TRUE(log.contains("500 bought colours saved"));
+  EXPECT_TRUE(log.contains("saved totalcolors1 500 is outside 0..7; using 7"));
   EXPECT_TRUE(swatch(static_cast<int>(car().colorsbtns.size()) - 1).getComponent<sky::Button>()->interactable);
+}
+
+TEST_F(PaintColor, DraggingBackToABoughtColourSelectsItsSlot) {
+  store.setInt(keys::TotalCash, 200);
+  openGarage();
+  openColorPanel();
+  drag(1.0f / 3, 1, 1);  // green, into slot 1
+  g().purchase_color_new();
+  const sky::Color green = car().paint_meterial->color;
+  drag(5.0f / 6, 1, 1);  // magenta, into slot 2
+  g().purchase_color_new();
+  ASSERT_EQ(store.getInt("selectedColorCar1"), 2);
+  struct Case {
+    const char* what;
+    float hue;
+    int slot;
+  };
+  for (const Case& c : {Case{"back to green", 1.0f / 3, 1}, Case{"an unowned colour keeps it", 0.6f, 1},
+                        Case{"on to magenta", 5.0f / 6, 2}, Case{"green again", 1.0f / 3, 1}}) {
+    SCOPED_TRACE(c.what);
+    drag(c.hue, 1, 1);
+    EXPECT_EQ(store.getInt("selectedColorCar1"), c.slot);
+    EXPECT_EQ(store_final::color, c.slot);
+    for (int q = 0; q < 3; ++q) EXPECT_EQ(swatch(q).child(2)->activeSelf(), q == c.slot) << "mark on swatch " << q;
+  }
+  // Leaving the panel and the next garage start wear green.
+  g().back_color_panel();
+  EXPECT_EQ(car().paint_meterial->color, green);
+  car().paint_meterial->color = content::playerCar(1).factoryColor;
+  openGarage();
+  EXPECT_EQ(car().paint_meterial->color, green);
+}
+
+TEST_F(PaintColor, DamagedColourCountIsRepairedBeforeAPurchaseUsesIt) {
+  // A count below 0 would put the bought colour into the factory slot (which
+  // the next start reseeds) or into a slot no swatch has; one past the
+  // palette has no slot left for it.
+  struct Case {
+    int saved, repaired;
+    bool bought;
+  };
+  const Case cases[] = {{-1, 0, true}, {-3, 0, true}, {INT_MAX, 7, false}, {8, 7, false}};
+  float hue = 0.1f;  // a new colour each time, never owned yet
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    hue += 0.2f;
+    testing_support::resetGameStatics();
+    garage_test::resetGarageStatics();
+    store.setInt(keys::TotalCash, 100);
+    store.setInt("totalcolors1", c.saved);
+    testing_support::LogCapture log;
+    openGarage();
+    EXPECT_TRUE(log.contains("saved totalcolors1 " + std::to_string(c.saved) + " is outside 0..7; using " +
+                             std::to_string(c.repaired)));
+    EXPECT_EQ(store.getInt("totalcolors1"), c.repaired) << "repaired at garage start";
+    openColorPanel();
+    drag(hue, 1, 1);
+    const sky::Color picked = car().paint_meterial->color;
+    const std::string owned = "Purchasedcar1Color" + g().colorCode;
+    g().purchase_color_new();
+    EXPECT_EQ(cash(), c.bought ? 0 : 100) << "charged exactly when the colour is kept";
+    EXPECT_EQ(store.getInt(owned), c.bought ? 1 : 0);
+    EXPECT_EQ(store.find("r1newcolor-2"), nullptr);
+    EXPECT_NE(slot(1, 0), picked) << "the factory slot is never overwritten";
+    if (!c.bought) continue;
+    EXPECT_EQ(store.getInt("totalcolors1"), 1);
+    EXPECT_EQ(slot(1, 1), picked);
+    EXPECT_EQ(store.getInt("selectedColorCar1"), 1);
+    // The next garage start keeps what was paid for.
+    car().paint_meterial->color = content::playerCar(1).factoryColor;
+    openGarage();
+    EXPECT_EQ(slot(1, 1), picked);
+    EXPECT_EQ(car().paint_meterial->color, picked);
+  }
 }
 
 }  // namespace

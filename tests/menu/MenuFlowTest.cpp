@@ -3,6 +3,7 @@
 // one-off unlock, the back-press ad step, the navigation of every panel and
 // the routes to a level run.
 #include <climits>
+#include <functional>
 
 #include "MenuRig.h"
 #include "Scripts/MyCamera1.h"
@@ -296,6 +297,54 @@ TEST_F(MenuFlow, LockedLevelOpensOnceForAnEarnedVideo) {
     EXPECT_TRUE(sdk().analytics().events().empty()) << "no level-selection event";
     device.setReachability(Reachability::ViaLocalArea);
   }
+}
+
+TEST_F(MenuFlow, BackingOutToAGridEndsTheVideoPlay) {
+  // Level index 7 opened by a video with progress 4, then the player's way
+  // on from the sky choice.
+  struct Case {
+    const char* what;
+    std::function<void(MenuManager&)> route;
+    bool stillVideoPlay;
+  };
+  const Case cases[] = {
+      {"sky back to the grid", [](MenuManager& m) { m.day_night_back(); }, false},
+      {"sky back, then the grid back", [](MenuManager& m) { m.day_night_back(); m.levels_back(); }, false},
+      {"garage back, then sky back",
+       [](MenuManager& m) { m.select_day_and_night(0); m.store_back(); m.day_night_back(); }, false},
+      {"garage back, then another sky", [](MenuManager& m) { m.select_day_and_night(0); m.store_back(); m.select_day_and_night(1); },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameStatics();
+    store.setInt(keys::LevelComplete, 4);
+    store.setInt(keys::LevelCompleteTimer, 2);
+    openMenu(true);
+    MenuManager& m = menu();
+    m.showLoadingSinglePlayer_selectbtn(2);
+    m.single_player_click();
+    sdk().headlessViewer().queueOutcome(ShowOutcome::Earn);
+    m.select_level(7);
+    runFor(2);
+    ASSERT_EQ(store.getInt(keys::levelfromvideo), 1);
+    ASSERT_TRUE(shown(m.day_night_panel));
+    c.route(m);
+    EXPECT_EQ(store.getInt(keys::levelfromvideo), c.stillVideoPlay ? 1 : 0);
+    // Given up, no current-level key is left on a locked level, so no route
+    // can play level 7 as an ordinary one.
+    EXPECT_EQ(store.getInt(keys::CurrentLvl), c.stillVideoPlay ? 7 : 4);
+    EXPECT_EQ(store.getInt(keys::CurrentLvlTimer), c.stillVideoPlay ? 7 : 2);
+    EXPECT_EQ(store.getInt(keys::CurrentLvlMultiPlayer), c.stillVideoPlay ? 7 : 0);
+    EXPECT_EQ(store.getInt(keys::LevelComplete), 4);
+  }
+  // An ordinary back (no video play pending) leaves the current levels alone.
+  resetGameStatics();
+  store.setInt(keys::levelfromvideo, 0);
+  store.setInt(keys::CurrentLvl, 3);
+  openMenu();
+  menu().day_night_back();
+  EXPECT_EQ(store.getInt(keys::CurrentLvl), 3);
 }
 
 TEST_F(MenuFlow, ALevelNoGridHasIsRefusedWithAMessage) {

@@ -68,6 +68,45 @@ out="$("$GAME" --headless --data-dir "$D" --eval "pref set TotalCash int 150; $O
 expect_eq "$out" "false|picker 0 0 0 1|532676608|true|int 50|int 1|float 0|float 1|int 1|int 0|int 1|false|picker 1 1 1 1|-778043392|true|int 50|" \
   "buying a picked colour"
 
+# The colour panel through its buttons: customize, paint, colour.
+COLOURS="click MenuManager.custom_btn; wait 1.3; click store_final.customization_panel/2;
+  click store_final.paint_customization_panel/1; wait 0.1"
+
+# A damaged colour count is repaired, with a message, before a purchase uses
+# it: the colour bought goes into slot 1 and is still there at the next start;
+# a count past the palette buys nothing and charges nothing.
+for case in "-1 0 int 0 int 1" "-3 0 int 0 int 1" "2147483647 7 int 100 int 7"; do
+  read -r saved repaired cash_type cash count_type count <<<"$case"
+  D="$WORK/count$saved"
+  out="$("$GAME" --headless --data-dir "$D" --eval "pref set totalcolors1 int $saved; pref set TotalCash int 100; $OPEN;
+    $COLOURS; picker 0 1 0 1; click store_final.buy_colorbtn; pref get Purchasedcar1Color-507510784;
+    pref get TotalCash; pref get totalcolors1; pref get r1newcolor-2" 2>&1 | tr '\n' '|')"
+  if [[ $repaired == 0 ]]; then
+    bought="int 1"
+  else
+    bought="store_assets (store_final): the palette of car 1 is full (8 colours); the colour was not bought|missing"
+  fi
+  expect_eq "$out" "warning: store_assets (store_final): saved totalcolors1 $saved is outside 0..7; using $repaired|picker 0 1 0 1|$bought|$cash_type $cash|$count_type $count|missing|" \
+    "buying a colour with totalcolors1 $saved"
+  [[ $repaired == 0 ]] || continue
+  out="$("$GAME" --headless --data-dir "$D" --eval "$OPEN; $COLOURS; get store_final.colorCode; active store_final.locks_colors;
+    pref get g1newcolor1" 2>&1 | tr '\n' '|')"
+  expect_eq "$out" "-507510784|false|float 1|" "the colour bought with totalcolors1 $saved at the next start"
+done
+
+# Green bought into slot 1, magenta into slot 2, then the picker dragged back
+# to green: green's slot is the saved choice, and the garage reopens on it.
+D="$WORK/dragback"
+out="$("$GAME" --headless --data-dir "$D" --eval "pref set TotalCash int 200; $OPEN; $COLOURS;
+  picker 0 1 0 1; click store_final.buy_colorbtn; picker 1 0 1 1; click store_final.buy_colorbtn;
+  pref get selectedColorCar1; picker 0 1 0 1; pref get selectedColorCar1; active store_final.customscolor_panels[0]/1/2;
+  active store_final.customscolor_panels[0]/2/2; active store_final.locks_colors; click store_final.color_panel/0" |
+  tr '\n' '|')"
+expect_eq "$out" "picker 0 1 0 1|picker 1 0 1 1|int 2|picker 0 1 0 1|int 1|true|false|false|" "dragging back to a bought colour"
+out="$("$GAME" --headless --data-dir "$D" --eval "$OPEN; $COLOURS; get store_final.colorCode; get store_final::color" |
+  tr '\n' '|')"
+expect_eq "$out" "-507510784|1|" "the garage reopens on the colour dragged back to"
+
 # A car customized in the garage drives into the next run that way: camo 2,
 # spoiler 3, wheel 5, window tint 2 and the player's name.
 D="$WORK/run"

@@ -65,3 +65,25 @@ for fromvideo in 0 1; do
   expect_eq "$got" "banner top|rect bottom-left|rect bottom-left|rect bottom-left|${want}false|banner top|" \
     "the overlay with levelfromvideo $fromvideo"
 done
+
+# Backing out of a level opened by a video gives that play up: the next
+# ordinary level chosen on the grid earns its progress. The garage back alone
+# returns to the sky choice and keeps the video play.
+SKY_BACK="click MenuManager.day_night_panel/0/1"
+GARAGE_BACK="click MenuManager.day_night_panel/1; frames 2; click MenuManager.Store/1/1"
+for route in "sky back|$SKY_BACK" "garage back, then sky back|$GARAGE_BACK; $SKY_BACK"; do
+  IFS='|' read -r what back <<<"$route"
+  out="$("$GAME" --headless --data-dir "$WORK/video-${what// /}" --eval "pref set LevelComplete int 4; wait 3; load MainMenu;
+    wait 3; call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click; wait 3;
+    ads next earn; click MenuManager.levels[7]; wait 2; pref get levelfromvideo; $back; pref get levelfromvideo;
+    pref get CurrentLvl; click MenuManager.levels[4]; click MenuManager.day_night_panel/1; frames 2;
+    click store_final.select; wait 33; drive finishlinetrig; wait 9; pref get LevelComplete" |
+    grep -v '^banner\|^rewarded\|^entered' | tr '\n' '|')"
+  expect_eq "$out" "int 1|int 0|int 4|int 5|" "a video play given up by the $what"
+done
+out="$("$GAME" --headless --data-dir "$WORK/video-kept" --eval "pref set LevelComplete int 4; wait 3; load MainMenu;
+  wait 3; call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click; wait 3;
+  ads next earn; click MenuManager.levels[7]; wait 2; $GARAGE_BACK; pref get levelfromvideo; pref get CurrentLvl;
+  click MenuManager.day_night_panel/2; frames 2; click store_final.select; wait 25;
+  click GameManager.objectivebarpanel/8; wait 8; drive finishlinetrig; wait 9; run status; pref get LevelComplete" | grep -E '^(int|level:)' | tr '\n' '|')"
+expect_eq "$out" "int 1|int 7|level: 7|int 4|" "the garage back keeps the video play"

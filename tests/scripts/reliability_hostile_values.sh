@@ -44,3 +44,25 @@ run_case "int keys stored as strings" "pref set TotalCash string lots; pref set 
 run_case "race level INT_MAX" "pref set CurrentLvlMultiPlayer int 2147483647"
 grep -q 'saved CurrentLvlMultiPlayer 2147483647 is out of range; using 9$' "$WORK/err" ||
   fail "race level INT_MAX was not repaired: $(grep -m3 CurrentLvlMultiPlayer "$WORK/err")"
+
+# Counters at the int limit, grown the way a player grows them: the coins
+# videos of the menu and of a run, the press counters, a video for a car, a
+# coin and a win. Each stops at the limit; none wraps to a negative value.
+LIMIT=2147483647
+NEAR=2147483600
+out="$("$GAME" --headless --seed 3 --data-dir "$WORK/limits" --eval "wait 3; load MainMenu; wait 3;
+  pref set TotalCash int $NEAR; ads next earn; call MenuManager.watch_video; wait 2; pref get TotalCash;
+  pref set backmenucount int $LIMIT; pref set backvehiclecount int $LIMIT; pref set backlevelscount int $LIMIT;
+  call menuad_manager.BacktoMenu; call menuad_manager.BacktoVehicle; call menuad_manager.BacktoLevels;
+  pref get backmenucount; pref get backvehiclecount; pref get backlevelscount;
+  set MenuManager.on_back_Ad_counter $LIMIT; call MenuManager.levels_back; call MenuManager.levels_back;
+  get MenuManager.on_back_Ad_counter;
+  pref set videoforCar0 int $LIMIT; call MenuManager.showLoadingSinglePlayer_selectbtn 2;
+  call MenuManager.single_player_click; call MenuManager.select_level 0; call MenuManager.select_day_and_night 0;
+  frames 2; ads next earn; call store_final.watch_video_for_unlock_car; wait 2; pref get videoforCar0;
+  pref set TotalCash int $NEAR; wait 12; click GameManager.objectivebarpanel/8; wait 8; drive Gold; pref get TotalCash;
+  pref set TotalCash int $NEAR; drive finishlinetrig; wait 9; pref get TotalCash;
+  pref set TotalCash int $NEAR; ads next earn; call GameManager.watch_video; wait 3; pref get TotalCash" |
+  grep -v '^banner\|^rewarded\|^entered' | tr '\n' ' ')"
+expect_eq "$out" "int $LIMIT int $LIMIT int $LIMIT int $LIMIT $LIMIT int $LIMIT int 2147483610 int $LIMIT int $LIMIT " \
+  "counters grown at the int limit"

@@ -19,8 +19,7 @@ void menuad_manager::start() {
 }
 
 void menuad_manager::press(std::string_view key, bool (*opens)(int count)) {
-  const int c = prefs::getInt(key) + 1;
-  prefs::setInt(key, c);
+  const int c = prefs::addInt(key, 1);
   if (opens(c)) {
     if (MenuManager* menu = MenuManager::instance.get()) menu->loadAd();
   } else if (c % 3 == 0) {
