@@ -143,21 +143,28 @@ struct RuleChecks {
 
   static std::string reviveDelivers(Watch& w) {
     const Watch::Frame& f = w.now_;
-    // Driving again straight from the fail popup (or the failed screen) is a revive.
-    if (w.wasFailShown_ && f.runState == "driving" && PlayerCar::instance) {
-      w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
-      w.reviveY_ = PlayerCar::instance->object().transform().position().y;
-    }
-    w.wasFailShown_ = f.failShown;
-    if (w.reviveCheckAt_ < 0 || f.gameTime < w.reviveCheckAt_) return {};
-    w.reviveCheckAt_ = -1;
     PlayerCar* car = PlayerCar::instance.get();
     auto* cc = car ? car->object().getComponent<sky::CarController>() : nullptr;
+    // The fail popup closing into the run (not into the failed screen or a
+    // scene load) is a granted revive: the car was put back.
+    const bool revived = w.wasFailShown_ && !f.failShown && f.runState != "leaving" && f.runState != "popup";
+    w.wasFailShown_ = f.failShown;
+    if (revived) {
+      w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
+      // Where the car is put back: its checkpoint, the start pose before the first.
+      GameManager* gm = GameManager::instance.get();
+      w.reviveY_ = gm && gm->checkpointsave ? gm->checkpointsave->transform().position().y
+                   : cc                     ? cc->object().transform().position().y
+                                            : 0;
+    }
+    if (w.reviveCheckAt_ < 0 || f.gameTime < w.reviveCheckAt_) return {};
+    w.reviveCheckAt_ = -1;
     if (!cc) return "1 s after a revive there is no player car";
     const float y = car->object().transform().position().y;
     if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && y > w.reviveY_ - kReviveMaxDrop) return {};
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "1 s after a revive: run %s, speed %.0f km/h, %d wheels grounded, y %.1f (put back at %.1f)",
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "1 s after a revive: run %s, speed %.0f km/h, %d wheels grounded, y %.1f (put back at %.1f)",
                   f.runState.c_str(), static_cast<double>(cc->speed), cc->groundedWheels, static_cast<double>(y),
                   static_cast<double>(w.reviveY_));
     return buf;
@@ -182,7 +189,7 @@ const std::vector<Watch::Rule>& Watch::rules() {
        RuleChecks::cashByRules},
       {"progress-never-down", "progress keys (levels completed, cars owned) never go down", RuleChecks::progressNeverDown},
       {"video-run-no-progress", "a run opened by a rewarded video raises no progress key", RuleChecks::videoRunNoProgress},
-      {"revive-delivers", "a granted revive leaves the car driving where it was put back, not falling or speeding",
+      {"revive-delivers", "a granted revive leaves the car where it was put back, at rest and driving",
        RuleChecks::reviveDelivers},
       {"clean-log", "no error in the log, and no pressed control finds its target gone", RuleChecks::cleanLog},
       {"save-intact", "the save passes SQLite's integrity check at the end", nullptr},
