@@ -7,6 +7,7 @@
 #include "app/console/LevelMap.h"
 #include "app/console/Options.h"
 #include "app/desktop/DesktopRunner.h"
+#include "app/explore/Explorer.h"
 #include "app/headless/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   // the middle of a save; ignored, the write fails with EFBIG instead and the
   // saved state reports it like a full disk, and play goes on.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The journey explorer takes its own arguments.
+  if (argc > 1 && std::string(argv[1]) == "--explore") return explore::main(argc, argv);
   console::Options options;
   if (std::string error = console::parseOptions(argc, argv, options); !error.empty()) {
     std::cerr << "error: " << error << "\n" << console::usageText();

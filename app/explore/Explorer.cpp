@@ -1,0 +1,345 @@
+#include "app/explore/Explorer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/PlayerCar.h"
+#include "app/console/ButtonPaths.h"
+#include "platform/core/Bindings.h"
+#include "platform/core/FieldTraits.h"
+#include "shell/SceneNames.h"
+#include "tools/rig/HeadlessGame.h"
+
+namespace explore {
+
+namespace {
+
+constexpr const char* kRelaunch = "relaunch";
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string secondsText(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", s);
+  return buf;
+}
+
+bool readNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0';
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: skystunt --explore [--seed N] [--minutes M] [--steps N] [--out FILE] [--verbose]\n"
+         "       skystunt --explore --replay FILE [--seed N] [--verbose]\n"
+         "Plays random journeys from a fresh save and checks the game's rules after every frame; on a broken rule it\n"
+         "prints the seed, the rule and a console script that replays the journey (exit status 1).\n";
+}
+
+std::string parseSettings(int argc, char** argv, Settings& s) {
+  bool seedGiven = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    double v = 0;
+    if (a == "--verbose") {
+      s.verbose = true;
+    } else if (!hasValue) {
+      return a == "--seed" || a == "--minutes" || a == "--steps" || a == "--replay" || a == "--out"
+                 ? a + " needs a value"
+                 : "unexpected argument '" + a + "'";
+    } else if (a == "--seed") {
+      const std::string t = argv[++i];
+      if (!readNumber(t, v) || v < 0 || t.find_first_not_of("0123456789") != std::string::npos)
+        return "--seed needs a non-negative integer, not '" + t + "'";
+      s.seed = std::stoull(t);
+      seedGiven = true;
+    } else if (a == "--minutes") {
+      const std::string t = argv[++i];
+      if (!readNumber(t, v) || !(v > 0)) return "--minutes needs a positive number, not '" + t + "'";
+      s.minutes = v;
+    } else if (a == "--steps") {
+      const std::string t = argv[++i];
+      if (!readNumber(t, v) || v < 1 || v != static_cast<long>(v)) return "--steps needs a positive integer";
+      s.maxSteps = static_cast<long>(v);
+    } else if (a == "--replay") {
+      s.replayFile = argv[++i];
+    } else if (a == "--out") {
+      s.outFile = argv[++i];
+    } else {
+      return "unexpected argument '" + a + "'";
+    }
+  }
+  // A replay takes its seed from the script's header unless one is given.
+  if (!s.replayFile.empty() && !seedGiven) {
+    std::ifstream in(s.replayFile);
+    std::string line;
+    while (std::getline(in, line) && line.rfind('#', 0) == 0)
+      if (line.rfind("# seed ", 0) == 0) s.seed = std::strtoull(line.c_str() + 7, nullptr, 10);
+  }
+  return {};
+}
+
+// What the player has in front of them now.
+struct Explorer::Probe {
+  std::string scene;
+  std::string runState;
+  std::vector<console::PressableButton> buttons;
+  bool car = false;
+  bool quitRequested = false;
+};
+
+Explorer::Explorer(Settings settings, std::ostream& out)
+    : settings_(std::move(settings)), out_(out), rng_(settings_.seed) {
+  for (const sky::TypeInfo* t : sky::TypeRegistry::global().all())
+    for (const sky::FieldInfo& f : t->fields())
+      if (f.isStatic) {
+        const sky::FieldBox box = f.box(nullptr);
+        if (box.parse) statics_.emplace_back(&f, box.text());
+      }
+  std::string pattern = (std::filesystem::temp_directory_path() / "skystunt-explore-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
+  sky::setLogSink([this](sky::LogLevel level, std::string_view message) { logged(level, message); });
+}
+
+Explorer::~Explorer() {
+  shutDown();
+  sky::setLogSink({});
+  if (!dataDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+}
+
+void Explorer::logged(sky::LogLevel level, std::string_view message) {
+  if (settings_.verbose || level == sky::LogLevel::Error) std::cerr << message << '\n';
+  if (watch_) {
+    watch_->logged(level, message);
+  } else if (level == sky::LogLevel::Error && !violation_) {
+    violation_ = Violation{"clean-log", std::string(message)};
+  }
+}
+
+void Explorer::launch() {
+  for (const auto& [field, text] : statics_) {
+    const sky::FieldBox box = field->box(nullptr);
+    box.parse(box.ptr, text);
+  }
+  game_ = std::make_unique<rig::HeadlessGame>(dataDir_, settings_.seed, std::vector<std::string>{},
+                                              [this](sky::Engine& e) { watch_ = &e.addSystem<Watch>(e, memory_); });
+}
+
+void Explorer::shutDown() {
+  if (!game_) return;
+  if (watch_ && watch_->violation() && !violation_) violation_ = watch_->violation();
+  frames_ += game_->engine().time().frameCount;
+  watch_ = nullptr;
+  game_.reset();
+}
+
+void Explorer::runLine(const std::string& line) {
+  script_.push_back(line);
+  if (settings_.verbose) out_ << "> " << line << '\n';
+  if (line == kRelaunch) {
+    shutDown();
+    launch();
+    return;
+  }
+  const std::string printed = game_->run(line);
+  const std::string errors = game_->takeErrors();
+  if (settings_.verbose) out_ << printed << errors;
+  if (line.rfind("app ", 0) == 0 && watch_) watch_->setBackground(line == "app background");
+}
+
+Explorer::Probe Explorer::probe() {
+  Probe p;
+  sky::Engine& e = game_->engine();
+  p.scene = e.activeSceneName();
+  p.quitRequested = e.quitRequested();
+  if (p.scene == scenes::GamePlay) {
+    if (GameManager* gm = GameManager::instance.get()) p.runState = gm->runState();
+    p.car = PlayerCar::instance.get() != nullptr;
+  }
+  p.buttons = console::pressableButtons(e);
+  return p;
+}
+
+// One action a player may take, and how often the explorer takes it in the
+// menus and in a level run (relative weights; 0: never there).
+struct ActionKind {
+  const char* name;
+  int menuWeight;
+  int runWeight;
+  bool needsCar;
+};
+
+namespace {
+
+enum Kind { Press, Wait, Keys, Autopilot, DriveTo, AdOutcome, AdFill, Network, Background, LongIdle, Relaunch };
+
+constexpr ActionKind kActions[] = {
+    {"press a control", 60, 28, false},
+    {"wait", 10, 10, false},
+    {"hold driving keys", 0, 24, true},
+    {"autopilot stretch", 0, 12, true},
+    {"drive into a trigger", 0, 6, true},
+    {"choose the next full-screen ad's outcome", 4, 6, false},
+    {"switch an ad format's fill", 2, 3, false},
+    {"change the network", 2, 2, false},
+    {"app to the background and back", 2, 2, false},
+    {"idle a long time", 1, 1, false},
+    {"quit and relaunch", 1, 1, false},
+};
+
+constexpr const char* kTriggerTags[] = {"Savepoint", "Gold", "SurfaceBoster", "finishlinetrig", "Crash", "WaterTriggerF"};
+constexpr const char* kSteerKeys[] = {"", "Left", "Right", "Space"};
+constexpr const char* kOutcomes[] = {"earn", "earn", "close", "click"};
+constexpr const char* kFillFormats[] = {"rewarded", "interstitial", "rewardedinterstitial", "appopen"};
+constexpr const char* kNetworks[] = {"lan", "lan", "carrier", "offline"};
+
+}  // namespace
+
+std::vector<std::string> Explorer::pickStep(const Probe& p) {
+  if (p.quitRequested) return {kRelaunch};
+  const bool inRun = p.scene == scenes::GamePlay;
+  std::vector<int> weights;
+  for (const ActionKind& a : kActions) {
+    int w = inRun ? a.runWeight : a.menuWeight;
+    if (a.needsCar && !p.car) w = 0;
+    if (&a == &kActions[Press] && p.buttons.empty()) w = 0;
+    weights.push_back(w);
+  }
+  std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); };
+  auto index = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); };
+  auto wait = [&](double lo, double hi) { return "wait " + secondsText(uniform(lo, hi)); };
+  switch (pickKind(rng_)) {
+    case Press: {
+      // Controls pressed less often here are likelier: the walk spreads out
+      // instead of circling the first menu.
+      std::vector<double> w;
+      for (const auto& b : p.buttons) w.push_back(1.0 / (1 + pressed_[b.path]));
+      std::discrete_distribution<std::size_t> pick(w.begin(), w.end());
+      const std::string& path = p.buttons[pick(rng_)].path;
+      ++pressed_[path];
+      return {"press " + quoted(path), wait(0.3, 2.5)};
+    }
+    case Keys: {
+      const std::string steer = kSteerKeys[index(std::size(kSteerKeys))];
+      const std::string pedal = uniform(0, 1) < 0.85 ? "Up" : "Down";
+      std::vector<std::string> lines = {"input key " + pedal + " down"};
+      if (!steer.empty()) lines.push_back("input key " + steer + " down");
+      lines.push_back(wait(0.3, 3));
+      if (!steer.empty()) lines.push_back("input key " + steer + " up");
+      lines.push_back("input key " + pedal + " up");
+      return lines;
+    }
+    case Autopilot: return {"autopilot on", wait(2, 10), "autopilot off"};
+    case DriveTo: return {"drive " + std::string(kTriggerTags[index(std::size(kTriggerTags))]), wait(0.3, 3)};
+    case AdOutcome: return {"ads next " + std::string(kOutcomes[index(std::size(kOutcomes))])};
+    case AdFill:
+      return {"ads fill " + std::string(kFillFormats[index(std::size(kFillFormats))]) +
+              (uniform(0, 1) < 0.5 ? " off" : " on")};
+    case Network: return {"net " + std::string(kNetworks[index(std::size(kNetworks))])};
+    case Background: return {"app background", wait(0.5, 5), "app foreground"};
+    case LongIdle: return {wait(20, 35)};
+    case Relaunch: return {kRelaunch};
+    default: return {wait(0.3, 4)};
+  }
+}
+
+int Explorer::run() {
+  started_ = std::chrono::steady_clock::now();
+  if (dataDir_.empty()) {
+    out_ << "explore: cannot make a temporary data directory\n";
+    return 2;
+  }
+  launch();
+  const bool replaying = !settings_.replayFile.empty();
+  if (replaying) {
+    std::ifstream in(settings_.replayFile);
+    if (!in) {
+      out_ << "explore: cannot read " << settings_.replayFile << '\n';
+      return 2;
+    }
+    std::string line;
+    while (!violation_ && !(watch_ && watch_->violation()) && std::getline(in, line)) {
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first == std::string::npos || line[first] == '#') continue;
+      runLine(line.substr(first));
+      ++steps_;
+    }
+    return finish(true);
+  }
+  const auto budget = std::chrono::duration<double>(settings_.minutes * 60);
+  while (settings_.maxSteps < 0 || steps_ < settings_.maxSteps) {
+    if (std::chrono::steady_clock::now() - started_ >= budget) break;
+    const Probe p = probe();
+    for (const std::string& line : pickStep(p)) {
+      runLine(line);
+      if (watch_->violation()) break;
+    }
+    ++steps_;
+    if (watch_->violation() || violation_) break;
+  }
+  return finish(false);
+}
+
+int Explorer::finish(bool replaying) {
+  shutDown();
+  if (!violation_)
+    if (auto broken = Watch::checkSaveFile((std::filesystem::path(dataDir_) / "prefs.sqlite3").string()))
+      violation_ = broken;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  char figures[200];
+  std::snprintf(figures, sizeof figures, "%ld steps, %lld frames in %.1f s (%.1f steps/s, %.0f frames/s)", steps_,
+                frames_, wall, steps_ / std::max(wall, 1e-9), static_cast<double>(frames_) / std::max(wall, 1e-9));
+  if (!violation_) {
+    out_ << "explore: seed " << settings_.seed << ": " << figures << ", every rule held\n";
+    return 0;
+  }
+  const std::string says = Watch::ruleText(violation_->rule);
+  std::ostringstream script;
+  script << "# seed " << settings_.seed << "\n"
+         << "# broken: " << violation_->rule << " (" << says << ")\n"
+         << "# seen: " << violation_->detail << "\n"
+         << "# replay: skystunt --explore --replay FILE"
+         << (std::find(script_.begin(), script_.end(), kRelaunch) == script_.end()
+                 ? "  (or skystunt --headless --seed " + std::to_string(settings_.seed) + " --script FILE)"
+                 : "")
+         << "\n";
+  for (const std::string& line : script_) script << line << '\n';
+  out_ << "explore: seed " << settings_.seed << ": rule " << violation_->rule << " broken after step " << steps_
+       << (replaying ? " of the replay" : "") << ": " << violation_->detail << "\n"
+       << "explore: " << figures << "\n";
+  if (!replaying) out_ << "explore: the journey, as a console script:\n" << script.str();
+  if (!settings_.outFile.empty()) {
+    std::ofstream f(settings_.outFile);
+    f << script.str();
+    if (!f) out_ << "explore: cannot write " << settings_.outFile << '\n';
+  }
+  return 1;
+}
+
+int main(int argc, char** argv) {
+  Settings settings;
+  if (std::string error = parseSettings(argc, argv, settings); !error.empty()) {
+    std::cerr << "error: " << error << "\n" << usage();
+    return 2;
+  }
+  std::cout.setf(std::ios::unitbuf);
+  Explorer explorer(settings, std::cout);
+  return explorer.run();
+}
+
+}  // namespace explore

@@ -1,0 +1,92 @@
+#pragma once
+// The journey explorer: from a fresh save it plays random player journeys
+// through the whole game, headless, and has a Watch referee every frame.
+// Every step it takes is console lines, so the log of those lines is the
+// script that replays the journey. One extra line, `relaunch`, is its own:
+// the game quits and starts again on the same save (the process-wide
+// statics are put back to their start-of-program values, as a new process
+// would have them).
+//
+//   skystunt --explore [--seed N] [--minutes M] [--steps N] [--out FILE] [--verbose]
+//   skystunt --explore --replay FILE [--seed N]
+//
+// Exit status: 0 no rule broken, 1 a rule broken (the seed, the rule and the
+// script are printed, and written to --out), 2 bad arguments.
+//
+// Tunables: the weights of the action table (Explorer.cpp); waits of 0.3 to
+// 4 s between actions, key holds of 0.3 to 3 s, autopilot stretches of 2 to
+// 10 s, the occasional long idle of 20 to 35 s.
+#include <chrono>
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/explore/Watch.h"
+
+namespace sky {
+struct FieldInfo;
+}
+namespace rig {
+class HeadlessGame;
+}
+
+namespace explore {
+
+struct Settings {
+  std::uint64_t seed = 1;
+  double minutes = 1;    // wall-clock budget
+  long maxSteps = -1;    // step budget; -1: none
+  std::string replayFile;
+  std::string outFile;
+  bool verbose = false;  // print each line as it runs
+};
+
+// Parses the arguments after --explore; an error message or "".
+std::string parseSettings(int argc, char** argv, Settings& out);
+std::string usage();
+
+class Explorer {
+ public:
+  explicit Explorer(Settings settings, std::ostream& out);
+  ~Explorer();
+
+  // Explores (or replays); returns the exit status.
+  int run();
+
+ private:
+  struct Probe;
+  Probe probe();
+  std::vector<std::string> pickStep(const Probe& p);
+  void launch();
+  void shutDown();
+  // Runs one line (a console command or `relaunch`) and records it.
+  void runLine(const std::string& line);
+  int finish(bool replaying);
+  void logged(sky::LogLevel level, std::string_view message);
+
+  Settings settings_;
+  std::ostream& out_;
+  std::mt19937_64 rng_;
+  std::string dataDir_;
+  Watch::Memory memory_;
+  std::unique_ptr<rig::HeadlessGame> game_;
+  Watch* watch_ = nullptr;
+  std::optional<Violation> violation_;  // also what the log said while no game ran
+  std::vector<std::string> script_;
+  // Every settable bound static and its text at program start, put back on relaunch.
+  std::vector<std::pair<const sky::FieldInfo*, std::string>> statics_;
+  std::map<std::string, int> pressed_;  // presses per control path, to favour the untried ones
+  long steps_ = 0;
+  long long frames_ = 0;
+  std::chrono::steady_clock::time_point started_;
+};
+
+// Entry point of `skystunt --explore ...`.
+int main(int argc, char** argv);
+
+}  // namespace explore

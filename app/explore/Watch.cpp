@@ -1,0 +1,289 @@
+#include "app/explore/Watch.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <functional>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/PlayerCar.h"
+#include "ads/popups/gamead_manager.h"
+#include "app/console/ButtonPaths.h"
+#include "garage/store_final.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicle/CarController.h"
+#include "shell/PrefKeys.h"
+#include "shell/SceneNames.h"
+
+namespace explore {
+
+namespace {
+
+constexpr double kStuckSeconds = 30;
+constexpr double kReviveCheckDelay = 1.0;
+constexpr float kReviveMaxSpeed = 60;  // km/h
+constexpr float kReviveMaxDrop = 5;    // m
+constexpr int kPressableEvery = 10;
+constexpr int kExtraCarFrames = 5;      // frames a second player car may overlap the first    // frames between refreshes of the pressable check
+
+// Keys whose value is progress the player keeps: levels completed per mode,
+// cars owned.
+std::vector<std::string> progressKeys() {
+  std::vector<std::string> k = {std::string(keys::LevelComplete), std::string(keys::LevelCompleteTimer),
+                                std::string(keys::LevelCompleteMultiPlayer)};
+  for (int i = 0; i < GameManager::kCarCount; ++i) k.push_back(keys::PurchasedCar(i));
+  return k;
+}
+
+std::string secondsText(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", s);
+  return buf;
+}
+
+bool on(const sky::Ref<sky::Object>& o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+struct Watch::Rule {
+  const char* name;
+  const char* says;
+  // Empty when the rule holds this frame, else what broke it.
+  std::function<std::string(Watch&)> check;
+};
+
+// The rules, with the bookkeeping each needs kept beside its check.
+struct RuleChecks {
+  static std::string neverStuck(Watch& w) {
+    const Watch::Frame& f = w.now_;
+    if (w.background_ || f.driving || f.pressable || w.frames_ < kPressableEvery) {
+      w.lastNotStuck_ = f.unscaledTime;
+      return {};
+    }
+    if (f.unscaledTime - w.lastNotStuck_ < kStuckSeconds) return {};
+    return "for " + std::to_string(static_cast<int>(f.unscaledTime - w.lastNotStuck_)) + " s in " + f.scene +
+           (f.runState.empty() ? "" : " (run " + f.runState + ")") + " the car has not driven and nothing could be pressed";
+  }
+
+  static std::string oneCar(Watch& w) {
+    // A car swap may overlap for a frame or two (a destroy takes effect at
+    // the end of the frame); a second car that stays is the fault.
+    w.extraCarFrames_ = w.now_.playerCars > 1 ? w.extraCarFrames_ + 1 : 0;
+    if (w.extraCarFrames_ < kExtraCarFrames) return {};
+    std::string names;
+    w.engine_.forEachObject([&](sky::Object* o) {
+      if (o->activeInHierarchy() && o->getComponent<PlayerCar>()) names += (names.empty() ? "" : ", ") + console::objectPath(*o);
+    });
+    return std::to_string(w.now_.playerCars) + " player cars (" + names + ") at game time " +
+           secondsText(w.now_.gameTime) + ", run " + w.now_.runState;
+  }
+
+  static std::string oneOutcome(Watch& w) {
+    if (w.now_.outcomePopups <= 1) return {};
+    return "the fail and the level-complete popup are both open";
+  }
+
+  static std::string cashByRules(Watch& w) {
+    const int before = w.memory_.cash, after = w.now_.cash;
+    w.memory_.cash = after;
+    const long long delta = static_cast<long long>(after) - before;
+    if (delta == 0) return {};
+    const std::string change = "TotalCash " + std::to_string(before) + " -> " + std::to_string(after);
+    if (after < 0) return change + ": negative";
+    const bool inRun = w.now_.scene == scenes::GamePlay;
+    if (delta == 100) return {};  // the coins video, in the menu or a run
+    if (delta > 0 && inRun) {
+      if (delta % 10 == 0 && delta <= 50) return {};  // coins, a few at most in one frame
+      if (w.reward_ == 0 && delta >= 300 && delta <= 399) {
+        w.reward_ = static_cast<int>(delta);
+        return {};
+      }
+      if (w.reward_ > 0 && !w.doubled_ && delta == 2LL * w.reward_) {
+        w.doubled_ = true;
+        return {};
+      }
+      if (w.reward_ > 0)
+        return change + ": not a coin, and the level reward (" + std::to_string(w.reward_) + ") was paid" +
+               (w.doubled_ ? " and doubled already" : "");
+      return change + ": not a coin, a level reward or a doubling";
+    }
+    if (delta < 0 && w.now_.scene == scenes::MainMenu) {
+      const long long price = -delta;
+      if (price == 100) return {};  // a customization item or a paint colour
+      if (store_final* garage = store_final::instance.get())
+        for (const Vehicle& car : garage->Cars)
+          if (car.CarPrice == price) return {};
+      return change + ": no car or item costs " + std::to_string(price);
+    }
+    return change + ": no rule " + (delta > 0 ? "pays" : "charges") + " that in " + w.now_.scene;
+  }
+
+  static std::string progressNeverDown(Watch& w) {
+    std::string broken;
+    for (const std::string& key : progressKeys()) {
+      const int v = w.engine_.prefs().getInt(key);
+      int& last = w.memory_.progress[key];
+      // The menu rewrites a finished race grid (10) as its last level (9).
+      const bool raceGridRewrite = key == keys::LevelCompleteMultiPlayer && last == 10 && v == 9;
+      if (v < last && !raceGridRewrite && broken.empty())
+        broken = key + " went down " + std::to_string(last) + " -> " + std::to_string(v);
+      last = v;
+    }
+    return broken;
+  }
+
+  static std::string videoRunNoProgress(Watch& w) {
+    if (!w.fromVideo_ || w.now_.scene != scenes::GamePlay) return {};
+    for (const auto& [key, start] : w.runStartProgress_)
+      if (w.engine_.prefs().getInt(key) > start)
+        return "a run opened by a rewarded video raised " + key + " " + std::to_string(start) + " -> " +
+               std::to_string(w.engine_.prefs().getInt(key));
+    return {};
+  }
+
+  static std::string reviveDelivers(Watch& w) {
+    const Watch::Frame& f = w.now_;
+    PlayerCar* car = PlayerCar::instance.get();
+    auto* cc = car ? car->object().getComponent<sky::CarController>() : nullptr;
+    // The fail popup closing into the run (not into the failed screen or a
+    // scene load) is a granted revive: the car was put back.
+    const bool revived = w.wasFailShown_ && !f.failShown && f.runState != "leaving" && f.runState != "popup";
+    w.wasFailShown_ = f.failShown;
+    if (revived) {
+      w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
+      // Where the car is put back: its checkpoint, the start pose before the first.
+      GameManager* gm = GameManager::instance.get();
+      w.reviveY_ = gm && gm->checkpointsave ? gm->checkpointsave->transform().position().y
+                   : cc                     ? cc->object().transform().position().y
+                                            : 0;
+    }
+    if (w.reviveCheckAt_ < 0 || f.gameTime < w.reviveCheckAt_) return {};
+    w.reviveCheckAt_ = -1;
+    if (!cc) return "1 s after a revive there is no player car";
+    const float y = car->object().transform().position().y;
+    if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && y > w.reviveY_ - kReviveMaxDrop) return {};
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "1 s after a revive: run %s, speed %.0f km/h, %d wheels grounded, y %.1f (put back at %.1f)",
+                  f.runState.c_str(), static_cast<double>(cc->speed), cc->groundedWheels, static_cast<double>(y),
+                  static_cast<double>(w.reviveY_));
+    return buf;
+  }
+
+  static std::string cleanLog(Watch& w) {
+    if (w.logProblems_.empty()) return {};
+    std::string first = w.logProblems_.front();
+    w.logProblems_.clear();
+    return first;
+  }
+};
+
+const std::vector<Watch::Rule>& Watch::rules() {
+  static const std::vector<Rule> table = {
+      {"never-stuck", "within 30 s of play the car drives or a control the player can press is on screen",
+       RuleChecks::neverStuck},
+      {"one-car", "at most one player car in GamePlay", RuleChecks::oneCar},
+      {"one-outcome", "at most one outcome popup open", RuleChecks::oneOutcome},
+      {"cash-by-rules",
+       "every change of TotalCash is a coin, a level reward, one doubling, the coins video or a purchase; never negative",
+       RuleChecks::cashByRules},
+      {"progress-never-down", "progress keys (levels completed, cars owned) never go down", RuleChecks::progressNeverDown},
+      {"video-run-no-progress", "a run opened by a rewarded video raises no progress key", RuleChecks::videoRunNoProgress},
+      {"revive-delivers", "a granted revive leaves the car where it was put back, at rest and driving",
+       RuleChecks::reviveDelivers},
+      {"clean-log", "no error in the log, and no pressed control finds its target gone", RuleChecks::cleanLog},
+      {"save-intact", "the save passes SQLite's integrity check at the end", nullptr},
+  };
+  return table;
+}
+
+std::string Watch::ruleText(std::string_view name) {
+  for (const Rule& r : rules())
+    if (name == r.name) return r.says;
+  return {};
+}
+
+Watch::Watch(sky::Engine& engine, Memory& memory) : engine_(engine), memory_(memory) {}
+
+void Watch::report(std::string rule, std::string detail) {
+  if (!violation_) violation_ = Violation{std::move(rule), std::move(detail)};
+}
+
+void Watch::logged(sky::LogLevel level, std::string_view message) {
+  const bool goneTarget = message.find("click target of") != std::string_view::npos;
+  if (level == sky::LogLevel::Error || (level == sky::LogLevel::Warning && goneTarget))
+    logProblems_.emplace_back(message);
+}
+
+void Watch::sceneLoaded() {
+  // A loading screen is not play: the 30 s start again in each scene.
+  lastNotStuck_ = engine_.time().unscaledTime;
+  reward_ = 0;
+  doubled_ = false;
+  wasFailShown_ = false;
+  reviveCheckAt_ = -1;
+  runStartProgress_.clear();
+  fromVideo_ = engine_.activeSceneName() == scenes::GamePlay && engine_.prefs().getInt(keys::levelfromvideo) == 1;
+  if (fromVideo_)
+    for (const std::string& key : progressKeys()) runStartProgress_[key] = engine_.prefs().getInt(key);
+}
+
+void Watch::afterLateUpdate() {
+  Frame& f = now_;
+  f.scene = engine_.activeSceneName();
+  f.unscaledTime = engine_.time().unscaledTime;
+  f.gameTime = engine_.time().time;
+  f.cash = engine_.prefs().getInt(keys::TotalCash);
+  const bool inRun = f.scene == scenes::GamePlay;
+  GameManager* gm = inRun ? GameManager::instance.get() : nullptr;
+  f.runState = gm ? gm->runState() : std::string();
+  f.driving = f.runState == "driving";
+  f.playerCars = 0;
+  if (inRun)
+    engine_.forEachObject([&](sky::Object* o) {
+      if (o->activeInHierarchy() && o->getComponent<PlayerCar>()) ++f.playerCars;
+    });
+  f.outcomePopups = 0;
+  f.failShown = f.runState == "failed";
+  if (gamead_manager* ads = inRun ? gamead_manager::instance.get() : nullptr) {
+    f.outcomePopups = (on(ads->Panel_PopupFail) ? 1 : 0) + (on(ads->Panel_PopupLevelComplete) ? 1 : 0);
+    f.failShown = f.failShown || on(ads->Panel_PopupFail);
+  }
+  if (frames_ % kPressableEvery == 0) f.pressable = !console::pressableButtons(engine_).empty();
+  if (!memory_.seen) {
+    memory_.seen = true;
+    memory_.cash = f.cash;
+    for (const std::string& key : progressKeys()) memory_.progress[key] = engine_.prefs().getInt(key);
+  }
+  ++frames_;
+  for (const Rule& r : rules()) {
+    if (!r.check) continue;
+    std::string broken = r.check(*this);
+    if (!broken.empty()) report(r.name, std::move(broken));
+  }
+}
+
+std::optional<Violation> Watch::checkSaveFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string result;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    result = std::string("cannot open: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+  } else {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string line = text ? text : "";
+        if (line != "ok") result += (result.empty() ? "" : "; ") + line;
+      }
+    } else {
+      result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  if (result.empty()) return std::nullopt;
+  return Violation{"save-intact", path + ": " + result};
+}
+
+}  // namespace explore

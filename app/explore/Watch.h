@@ -1,0 +1,96 @@
+#pragma once
+// The journey explorer's referee: an engine system that checks, after every
+// frame, the rules a player's journey must never break, and reports the
+// first one broken. The rules are the table in Watch.cpp (kRules); each has
+// a short name that the explorer prints with the reproduction script.
+//
+// What the rules compare against outlives one launch of the game (cash and
+// progress must not change across a quit and relaunch either), so it lives
+// in Watch::Memory, owned by the explorer and handed to each launch's Watch.
+//
+// Tunables: stuck after 30 s of unscaled time with neither driving nor a
+// control to press; the revive check 1 s of game time after the car drives
+// again, at most 60 km/h and 5 m below the spot it was put back on.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace explore {
+
+struct Violation {
+  std::string rule;    // the rule's short name
+  std::string detail;  // what was seen
+};
+
+class Watch : public sky::EngineSystem {
+ public:
+  // Carried over a relaunch.
+  struct Memory {
+    bool seen = false;
+    int cash = 0;
+    std::map<std::string, int> progress;
+  };
+
+  struct Rule;
+
+  Watch(sky::Engine& engine, Memory& memory);
+
+  void afterLateUpdate() override;
+  void sceneLoaded() override;
+
+  // The engine log, fed by the explorer's sink.
+  void logged(sky::LogLevel level, std::string_view message);
+  // The player cannot press anything while the app is in the background.
+  void setBackground(bool background) { background_ = background; }
+
+  const std::optional<Violation>& violation() const { return violation_; }
+  void report(std::string rule, std::string detail);
+
+  // The rules that run once the game has ended: the save's integrity.
+  static std::optional<Violation> checkSaveFile(const std::string& path);
+
+  static const std::vector<Rule>& rules();
+  // What the rule of that short name says; empty for an unknown name.
+  static std::string ruleText(std::string_view name);
+
+  // State the frame rules read, refreshed once a frame.
+  struct Frame {
+    std::string scene;
+    std::string runState;  // empty outside "GamePlay"
+    int playerCars = 0;
+    int outcomePopups = 0;
+    bool failShown = false;  // the fail popup or the failed screen
+    int cash = 0;
+    bool driving = false;
+    bool pressable = false;  // refreshed every few frames
+    double unscaledTime = 0;
+    double gameTime = 0;
+  };
+
+ private:
+  friend struct RuleChecks;
+  sky::Engine& engine_;
+  Memory& memory_;
+  Frame now_;
+  std::optional<Violation> violation_;
+  bool background_ = false;
+  long long frames_ = 0;
+  double lastNotStuck_ = 0;
+  int extraCarFrames_ = 0;
+  // This run of "GamePlay".
+  bool fromVideo_ = false;
+  std::map<std::string, int> runStartProgress_;
+  int reward_ = 0;     // the level reward paid this run, 0 before
+  bool doubled_ = false;
+  bool wasFailShown_ = false;
+  double reviveCheckAt_ = -1;  // game time of the pending revive check
+  float reviveY_ = 0;
+  std::vector<std::string> logProblems_;
+};
+
+}  // namespace explore
