@@ -520,6 +520,7 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     invoke("skipButtonDelay", 2.0f);
   } else if (name == "respawnbtnClick") {
     BtnClickSound();
+    cancelCarFail();
     resetToCheckpoint();
     show(controlbuttonspanel);
     show(fadeImg);
@@ -612,6 +613,24 @@ void GameManager::resetToCheckpoint() {
   }
   // A crash took the car from the follow camera; the run goes on with it.
   followPlayerCar(false);
+}
+
+void GameManager::cancelCarFail() {
+  if (ending_ != Ending::carFail || settled_) return;
+  ending_ = Ending::none;
+  failbool = false;
+  if (Object* car = playerCarfff.get())
+    if (auto* pc = car->getComponentInChildren<PlayerCar>(true)) {
+      pc->cancelInvoke("showlosebar");
+      pc->cancelInvoke("failbooldelay");
+      if (pc->finishlinebool) {
+        pc->finishlinebool = false;
+        if (mainCamera)
+          if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true)) follow->setEnabled(true);
+      }
+    }
+  show(losebarpanel, false);
+  playSound(10);
 }
 
 void GameManager::followPlayerCar(bool always) {

@@ -165,6 +165,10 @@ class GameManager : public sky::Component {
   int modeCode() const;
   void nextLevelRouting();
   void resetToCheckpoint();
+  // A respawn before a hazard's fail has opened its popup takes the run
+  // back: the hazard's lose bar and fail flag are called off. Time-up and a
+  // lost race are not the car's doing and stay.
+  void cancelCarFail();
   // Gives the driven car to the main camera's follow rig (`always`: even
   // when it follows something already).
   void followPlayerCar(bool always);
