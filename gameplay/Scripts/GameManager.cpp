@@ -96,7 +96,10 @@ std::string GameManager::runState() const {
   if (panel(4)) return "won";
   if (panel(5)) return "failed";
   const PlayerCar* car = PlayerCar::instance.get();
-  if (winbool || failbool || on(winbarpanel) || on(losebarpanel) || (car && car->finishlinebool)) return "ending";
+  // From the hazard, time-up or finish on, before any bar shows.
+  if (ending_ != Ending::none || winbool || failbool || on(winbarpanel) || on(losebarpanel) ||
+      (car && car->finishlinebool))
+    return "ending";
   if (on(controlbuttonspanel)) return "driving";
   return "intro";
 }
