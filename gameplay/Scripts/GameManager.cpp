@@ -105,13 +105,17 @@ std::string GameManager::runState() const {
 }
 
 bool GameManager::claimEnding(Ending kind) {
-  if (ending_ != Ending::none) return false;
+  if (ending_ != Ending::none || (kind == Ending::win && raceLost_)) return false;
   ending_ = kind;
   return true;
 }
 
+void GameManager::opponentFinished() {
+  if (ending_ != Ending::win) raceLost_ = true;
+}
+
 bool GameManager::settleOutcome(bool fail) {
-  if (settled_) return false;
+  if (settled_ || (!fail && raceLost_)) return false;
   // A flag without a tail of its own (a control that ends the run at once)
   // claims the ending here; one of the other outcome than the ending under
   // way is dropped.
@@ -537,8 +541,8 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     hideallpanels();
     BtnClickSound();
     if (!checkpointsave) return;
-    // The revived run drives again and can end again.
-    ending_ = Ending::none;
+    // The revived run drives again and can end again; a lost race stays lost.
+    ending_ = raceLost_ ? Ending::raceLost : Ending::none;
     settled_ = false;
     resetToCheckpoint();
     setKinematic(playerCarfff.get(), false);
@@ -619,7 +623,7 @@ void GameManager::resetToCheckpoint() {
 }
 
 void GameManager::cancelCarFail() {
-  if (ending_ != Ending::carFail || settled_) return;
+  if (ending_ != Ending::carFail || settled_ || raceLost_) return;
   ending_ = Ending::none;
   failbool = false;
   if (Object* car = playerCarfff.get())

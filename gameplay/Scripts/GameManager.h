@@ -90,6 +90,10 @@ class GameManager : public sky::Component {
   // False when an ending is already under way or settled.
   bool claimEnding(Ending kind);
   Ending ending() const { return ending_; }
+  // The opponent reached the line first (and the player had not): the race
+  // stays lost for the rest of the run, whatever the player does after.
+  void opponentFinished();
+  bool raceLost() const { return raceLost_; }
 
   // Outcome and screens.
   void hideallpanels();
@@ -185,5 +189,6 @@ class GameManager : public sky::Component {
 
   Ending ending_ = Ending::none;
   bool settled_ = false;  // an outcome popup has opened for this ending
+  bool raceLost_ = false;
   static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };

@@ -26,6 +26,8 @@ class gamead_manager : public sky::Component {
   bool onetime = false;
   sky::Ref<sky::Object> PremiumpopupMissButton;
   sky::Ref<sky::Object> FailpopupMissButton;
+  // The fail popup's revive offer; not shown for a race the opponent has won.
+  sky::Ref<sky::Object> FailpopupReviveButton;
 
   void ShowFailPopup();
   void ShowCompletePopup();
