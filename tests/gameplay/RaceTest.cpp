@@ -124,6 +124,8 @@ TEST_F(Race, ARaceTheOpponentWonStaysLost) {
   Object* revive = popup->find("Box/ReviveButton");
   ASSERT_TRUE(revive);
   EXPECT_FALSE(revive->activeInHierarchy()) << "a revive in a lost race is offered for a video";
+  runFor(2.1);  // at the lost race's time scale of 0.0001
+  EXPECT_TRUE(gamead_manager::instance->FailpopupMissButton->activeInHierarchy()) << "no way out of the popup";
 
   gm().callRevive();
   runFor(1);

@@ -36,7 +36,14 @@ void gamead_manager::ShowFailPopup() {
   setActive(Panel_PopupFail, true);
   setActive(FailpopupReviveButton, reviveCanWin());
   setActive(FailpopupMissButton, false);
-  invoke("showFailmissbutton", 2.0f);
+  if (failMiss_) stopRoutine(failMiss_);
+  failMiss_ = startRoutine(showFailmissbuttonLater());
+}
+
+sky::Routine gamead_manager::showFailmissbuttonLater() {
+  co_await sky::waitSecondsRealtime(2.0f);
+  failMiss_ = 0;
+  showFailmissbutton();
 }
 
 void gamead_manager::showFailmissbutton() { setActive(FailpopupMissButton, true); }
