@@ -287,6 +287,7 @@ void buildPopups(Scene& s) {
                          {0.3f, 0.3f, 0.35f, 1});
   ads->Panel_PopupFail = fail;
   ads->FailpopupMissButton = &no->object();
+  ads->FailpopupReviveButton = &revive->object();
 
   Object* win = s.modal("Panel_PopupLevelComplete");
   Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 760), kPopup, "rounded");

@@ -96,19 +96,26 @@ std::string GameManager::runState() const {
   if (panel(4)) return "won";
   if (panel(5)) return "failed";
   const PlayerCar* car = PlayerCar::instance.get();
-  if (winbool || failbool || on(winbarpanel) || on(losebarpanel) || (car && car->finishlinebool)) return "ending";
+  // From the hazard, time-up or finish on, before any bar shows.
+  if (ending_ != Ending::none || winbool || failbool || on(winbarpanel) || on(losebarpanel) ||
+      (car && car->finishlinebool))
+    return "ending";
   if (on(controlbuttonspanel)) return "driving";
   return "intro";
 }
 
 bool GameManager::claimEnding(Ending kind) {
-  if (ending_ != Ending::none) return false;
+  if (ending_ != Ending::none || (kind == Ending::win && raceLost_)) return false;
   ending_ = kind;
   return true;
 }
 
+void GameManager::opponentFinished() {
+  if (ending_ != Ending::win) raceLost_ = true;
+}
+
 bool GameManager::settleOutcome(bool fail) {
-  if (settled_) return false;
+  if (settled_ || (!fail && raceLost_)) return false;
   // A flag without a tail of its own (a control that ends the run at once)
   // claims the ending here; one of the other outcome than the ending under
   // way is dropped.
@@ -520,6 +527,7 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     invoke("skipButtonDelay", 2.0f);
   } else if (name == "respawnbtnClick") {
     BtnClickSound();
+    cancelCarFail();
     resetToCheckpoint();
     show(controlbuttonspanel);
     show(fadeImg);
@@ -533,8 +541,8 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     hideallpanels();
     BtnClickSound();
     if (!checkpointsave) return;
-    // The revived run drives again and can end again.
-    ending_ = Ending::none;
+    // The revived run drives again and can end again; a lost race stays lost.
+    ending_ = raceLost_ ? Ending::raceLost : Ending::none;
     settled_ = false;
     resetToCheckpoint();
     setKinematic(playerCarfff.get(), false);
@@ -612,6 +620,24 @@ void GameManager::resetToCheckpoint() {
   }
   // A crash took the car from the follow camera; the run goes on with it.
   followPlayerCar(false);
+}
+
+void GameManager::cancelCarFail() {
+  if (ending_ != Ending::carFail || settled_ || raceLost_) return;
+  ending_ = Ending::none;
+  failbool = false;
+  if (Object* car = playerCarfff.get())
+    if (auto* pc = car->getComponentInChildren<PlayerCar>(true)) {
+      pc->cancelInvoke("showlosebar");
+      pc->cancelInvoke("failbooldelay");
+      if (pc->finishlinebool) {
+        pc->finishlinebool = false;
+        if (mainCamera)
+          if (auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true)) follow->setEnabled(true);
+      }
+    }
+  show(losebarpanel, false);
+  playSound(10);
 }
 
 void GameManager::followPlayerCar(bool always) {

@@ -90,6 +90,10 @@ class GameManager : public sky::Component {
   // False when an ending is already under way or settled.
   bool claimEnding(Ending kind);
   Ending ending() const { return ending_; }
+  // The opponent reached the line first (and the player had not): the race
+  // stays lost for the rest of the run, whatever the player does after.
+  void opponentFinished();
+  bool raceLost() const { return raceLost_; }
 
   // Outcome and screens.
   void hideallpanels();
@@ -165,6 +169,10 @@ class GameManager : public sky::Component {
   int modeCode() const;
   void nextLevelRouting();
   void resetToCheckpoint();
+  // A respawn before a hazard's fail has opened its popup takes the run
+  // back: the hazard's lose bar and fail flag are called off. Time-up and a
+  // lost race are not the car's doing and stay.
+  void cancelCarFail();
   // Gives the driven car to the main camera's follow rig (`always`: even
   // when it follows something already).
   void followPlayerCar(bool always);
@@ -181,5 +189,6 @@ class GameManager : public sky::Component {
 
   Ending ending_ = Ending::none;
   bool settled_ = false;  // an outcome popup has opened for this ending
+  bool raceLost_ = false;
   static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };

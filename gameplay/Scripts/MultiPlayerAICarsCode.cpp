@@ -30,7 +30,10 @@ void MultiPlayerAICarsCode::start() {
 void MultiPlayerAICarsCode::onTriggerEnter(const sky::Contact& contact) {
   if (contact.otherTag != "finishlinetrig" || !contact.other) return;
   GameManager* g = GameManager::instance.get();
-  if (!g || !g->claimEnding(GameManager::Ending::raceLost)) return;
+  if (!g) return;
+  g->opponentFinished();
+  // A fail already under way (or the player's win) ends the run instead.
+  if (!g->claimEnding(GameManager::Ending::raceLost)) return;
   if (g->playerCarfff)
     if (auto* rb = g->playerCarfff->getComponentInChildren<sky::Rigidbody>(true)) rb->isKinematic = true;
   if (PlayerCar* pc = PlayerCar::instance.get()) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/MenuManager.h"
@@ -22,6 +23,8 @@
 #include "platform/sdk/SdkServices.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/CarController.h"
+#include "shell/PrefKeys.h"
 
 using namespace sky;
 
@@ -102,6 +105,36 @@ TEST_F(Race, SlowDriverLosesWithTheLoseStepsOfTheOpponent) {
   runFor(2.1);  // 5 s after the opponent's finish the fail flag opens the fail popup
   EXPECT_TRUE(gamead_manager::instance->Panel_PopupFail->activeSelf());
   EXPECT_NEAR(engine->time().timeScale, MultiPlayerAICarsCode::failTimeScale, 1e-7);
+}
+
+// Once the opponent has won, the race stays lost: the fail popup offers no
+// video for a revive that could not win, and a revive reached anyway and a
+// drive to the line record no progress and pay nothing.
+TEST_F(Race, ARaceTheOpponentWonStaysLost) {
+  startRace(0);
+  store.setInt(keys::TotalCash, 1000);
+  const std::vector<Object*> lines = engine->findObjectsWithTag("finishlinetrig");
+  ASSERT_FALSE(lines.empty());
+  const Vec3 line = lines.front()->transform().position() + Vec3(0, 0.4f, 0);
+  const Quat facing = lines.front()->transform().rotation();
+  gm().carAIMP->getComponent<CarController>()->placeAt(line, facing);
+  for (int i = 0; i < 8 * 60 && !gamead_manager::instance->Panel_PopupFail->activeSelf(); ++i) engine->tick(kFrame);
+  Object* popup = gamead_manager::instance->Panel_PopupFail.get();
+  ASSERT_TRUE(popup->activeSelf()) << "the opponent's win opens the fail popup";
+  Object* revive = popup->find("Box/ReviveButton");
+  ASSERT_TRUE(revive);
+  EXPECT_FALSE(revive->activeInHierarchy()) << "a revive in a lost race is offered for a video";
+  runFor(2.1);  // at the lost race's time scale of 0.0001
+  EXPECT_TRUE(gamead_manager::instance->FailpopupMissButton->activeInHierarchy()) << "no way out of the popup";
+
+  gm().callRevive();
+  runFor(1);
+  gm().carController->placeAt(line, facing);
+  runFor(8);
+  EXPECT_FALSE(gm().winbarpanel->activeSelf());
+  EXPECT_FALSE(gamead_manager::instance->Panel_PopupLevelComplete->activeSelf());
+  EXPECT_EQ(store.getInt(keys::LevelCompleteMultiPlayer), 0);
+  EXPECT_EQ(store.getInt(keys::TotalCash), 1000);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(RunJourney, FirstEndingSettlesTheRun) {
 
 // The HUD respawn right after a crash takes the car back and cancels that
 // crash's ending, before or after its lose bar.
-TEST_F(RunJourney, DISABLED_HudRespawnCancelsTheCrashsPendingFail) {
+TEST_F(RunJourney, HudRespawnCancelsTheCrashsPendingFail) {
   for (double after : {0.3, 2.0}) {
     SCOPED_TRACE(testing::Message() << "respawn " << after << " s after the crash");
     startDriving();

@@ -70,6 +70,16 @@ out="$("$GAME" --headless --data-dir "$WORK/status" --eval "
   click GameManager.winbuttons[0]; frames 1; run status" | grep -E '^(state|template|mode|level|free respawns):' | tr '\n' '|')"
 expect_eq "$out" "mode: 2|level: 0|template: All Levels/Level1|state: intro|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: driving|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: ending|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: popup|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: won|free respawns: 2|mode: 2|level: 0|template: All Levels/Level1|state: leaving|free respawns: 2|" "run status"
 
+# From the hazard or the time-up on, before the lose bar shows, the run is ending.
+out="$("$GAME" --headless --data-dir "$WORK/ending" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; $intro
+  drive Crash; frames 2; run status; wait 0.8; run status" | grep '^state:' | tr '\n' '|')"
+expect_eq "$out" "state: ending|state: ending|" "run status in the second after a crash"
+out="$("$GAME" --headless --data-dir "$WORK/ending-time" --eval "
+  set MenuManager::singleModeIntValue 3; load GamePlay; frames 2; $intro
+  set GameManager.timecounter[0] 1.02; wait 0.1; run status; wait 0.8; run status" | grep '^state:' | tr '\n' '|')"
+expect_eq "$out" "state: ending|state: ending|" "run status in the second after the time is up"
+
 # Saved indexes out of range are moved to the nearest usable ones.
 out="$("$GAME" --headless --data-dir "$WORK/range" --eval "
   pref set SelectedCar int 57; pref set CurrentLvl int -7; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2

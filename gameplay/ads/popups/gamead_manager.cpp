@@ -24,6 +24,9 @@ void toast(const std::string& message) {
 void setActive(const sky::Ref<sky::Object>& o, bool on) {
   if (o) o->setActive(on);
 }
+// A revive puts the car back on its checkpoint; after the opponent's win it
+// could not win the race, so no video is asked for it.
+bool reviveCanWin() { return !GameManager::instance || !GameManager::instance->raceLost(); }
 
 }  // namespace
 
@@ -31,14 +34,22 @@ void gamead_manager::awake() { instance = this; }
 
 void gamead_manager::ShowFailPopup() {
   setActive(Panel_PopupFail, true);
+  setActive(FailpopupReviveButton, reviveCanWin());
   setActive(FailpopupMissButton, false);
-  invoke("showFailmissbutton", 2.0f);
+  if (failMiss_) stopRoutine(failMiss_);
+  failMiss_ = startRoutine(showFailmissbuttonLater());
+}
+
+sky::Routine gamead_manager::showFailmissbuttonLater() {
+  co_await sky::waitSecondsRealtime(2.0f);
+  failMiss_ = 0;
+  showFailmissbutton();
 }
 
 void gamead_manager::showFailmissbutton() { setActive(FailpopupMissButton, true); }
 
 void gamead_manager::ButtonRevive() {
-  if (!All_AdsManager::Instance) return;
+  if (!All_AdsManager::Instance || !reviveCanWin()) return;
   sky::Ref<gamead_manager> self = this;
   All_AdsManager::Instance->Show_RewardedAds([self] {
     if (self) self->ButtonReviveCallback();
@@ -209,5 +220,6 @@ SKY_BIND(gamead_manager) {
   b.field("onetime", &gamead_manager::onetime);
   b.field("PremiumpopupMissButton", &gamead_manager::PremiumpopupMissButton);
   b.field("FailpopupMissButton", &gamead_manager::FailpopupMissButton);
+  b.field("FailpopupReviveButton", &gamead_manager::FailpopupReviveButton);
   b.staticField("instance", &gamead_manager::instance);
 }

@@ -3,7 +3,9 @@
 // A fail first offers a revive for a rewarded video, a win a showcase car;
 // each decline control appears only after a delay (2 s fail, 1.5 s win).
 // The countdown button cycles while driving: 1 s lead-in, 30 s of counting,
-// "Timeout", 5 s pause, "Timein" again. All delays are game time.
+// "Timeout", 5 s pause, "Timein" again. All delays are game time but the
+// fail popup's decline delay, which is real time: a lost race ends at time
+// scale 0.0001, where 2 s of game time would last hours.
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -26,6 +28,8 @@ class gamead_manager : public sky::Component {
   bool onetime = false;
   sky::Ref<sky::Object> PremiumpopupMissButton;
   sky::Ref<sky::Object> FailpopupMissButton;
+  // The fail popup's revive offer; not shown for a race the opponent has won.
+  sky::Ref<sky::Object> FailpopupReviveButton;
 
   void ShowFailPopup();
   void ShowCompletePopup();
@@ -54,5 +58,7 @@ class gamead_manager : public sky::Component {
 
  private:
   sky::Routine startCountdown();
+  sky::Routine showFailmissbuttonLater();
   sky::RoutineId leadIn_ = 0;
+  sky::RoutineId failMiss_ = 0;
 };
