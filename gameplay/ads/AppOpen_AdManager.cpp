@@ -27,6 +27,7 @@ void AppOpen_AdManager::onClosing() {
 
 void AppOpen_AdManager::onShowFailed() {
   if (All_AdsManager* m = All_AdsManager::Instance.get()) m->show_banner_After_Closeapp_open();
+  if (heldReady()) return;  // refused while another ad held the screen: kept for the next return
   destroyHeld();
   ++appOpenRetryAttempt;
   invoke("RequestAndLoadAppOpenAd", static_cast<float>(1 << std::min(6, appOpenRetryAttempt)));

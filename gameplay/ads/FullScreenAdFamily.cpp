@@ -99,12 +99,20 @@ void FullScreenAdFamily::destroyHeld() {
   else adsLog(rules.destroying);
   (*r.held)->destroy();
   r.held->reset();
+  *r.loaded = false;
 }
 
 void FullScreenAdFamily::loadCompleted(std::shared_ptr<FullScreenAd> ad, std::optional<sky::AdError> error) {
   const FullScreenRow r = row();
   const FormatRules& rules = rulesOf(r.format);
   const std::string label = rules.label;
+  // The reload after a seen ad has settled, with an ad or without one: the
+  // pause of app-open ads that the seen ad began ends either way, so a
+  // reload with no fill does not keep them off for the rest of the session.
+  if (reloadEndsAppOpenPause_) {
+    reloadEndsAppOpenPause_ = false;
+    All_AdsManager::_AdShownCheckForAppOpen = false;
+  }
   if (error) {
     adsLog(label + " failed to load an ad with error : " + error->toString());
     return;
@@ -159,6 +167,11 @@ void FullScreenAdFamily::closed() {
   onClosing();
   const FullScreenRow r = row();
   const FormatRules& rules = rulesOf(r.format);
+  // A shown ad is spent: until the reload brings a new one (it may fail, or
+  // wait for the network) the format says it has none, so a reconnect or the
+  // next request loads it.
+  *r.loaded = false;
+  if (rules.tracksShownCheck) reloadEndsAppOpenPause_ = true;
   const int count = static_cast<int>(r.unitIds->size());
   if (rules.rotation != UnitRotation::Fixed && count > 0) {
     // A single-id list stays on its one id rather than running off the end.
@@ -172,7 +185,9 @@ void FullScreenAdFamily::closed() {
 void FullScreenAdFamily::showFailed(const sky::AdError& error) {
   const FullScreenRow r = row();
   const FormatRules& rules = rulesOf(r.format);
-  *r.loaded = false;
+  // A show the SDK refused (another full-screen ad held the screen) leaves
+  // the ad ready: it is kept, and so is the flag.
+  *r.loaded = heldReady();
   if (rules.tracksShownCheck) All_AdsManager::_AdShownCheckForAppOpen = false;
   adsLog(std::string(rules.label) + " failed to open full screen content with error : " + error.toString());
   onShowFailed();

@@ -11,9 +11,13 @@
 // the held ad, then loads unit id [index]. A completion with an ad takes the
 // slot (also when it displaces a newer request's ad, which is not
 // destroyed), raises the loaded and fresh-load flags and gets the event
-// handlers; a load error changes nothing and nothing retries. Closed: the
-// index advances by the row's rotation and the format reloads. Failed to
-// open: the loaded flag goes down; only the app-open hook reloads.
+// handlers; a load error leaves the slot empty and nothing retries. The
+// loaded flag is up exactly while the slot holds an ad that can be shown:
+// it goes down when the held ad is destroyed or closes, and a failed reload
+// leaves it down for the reconnect sequence to see. Closed: the index
+// advances by the row's rotation and the format reloads. Failed to open:
+// the flag follows the ad (a show refused while another ad held the screen
+// keeps both); only the app-open hook reloads.
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,4 +69,8 @@ class FullScreenAdFamily : public sky::Component {
   void seen(const char* what);
   void closed();
   void showFailed(const sky::AdError& error);
+
+  // Set when a seen ad closes; the completion of the next load clears it and
+  // ends the app-open pause.
+  bool reloadEndsAppOpenPause_ = false;
 };

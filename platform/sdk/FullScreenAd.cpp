@@ -10,13 +10,13 @@ FullScreenAd::FullScreenAd(AdSdk& sdk, AdFormat format, std::string unitId, Resp
 void FullScreenAd::show() { show(nullptr); }
 
 void FullScreenAd::show(RewardHandler onReward) {
-  if (state_ == State::Destroyed) return failToShow({1, "The ad has been destroyed."});
-  if (state_ != State::Ready) return failToShow({1, "The ad has already been shown."});
+  if (state_ == State::Destroyed) return failToShow({1, "The ad has been destroyed."}, true);
+  if (state_ != State::Ready) return failToShow({1, "The ad has already been shown."}, true);
   if (sdk_.config(format_).failure == AdFailure::Show)
-    return failToShow({0, "Internal error (simulated show failure)."});
+    return failToShow({0, "Internal error (simulated show failure)."}, true);
   auto self = shared_from_this();
   std::string whyNot;
-  if (!sdk_.claimScreen(self, whyNot)) return failToShow({1, whyNot});
+  if (!sdk_.claimScreen(self, whyNot)) return failToShow({1, whyNot}, false);
   state_ = State::Showing;
   onReward_ = isRewardedFormat(format_) ? std::move(onReward) : nullptr;
   sdk_.raise([self] {
@@ -27,8 +27,8 @@ void FullScreenAd::show(RewardHandler onReward) {
   sdk_.handToViewer(self);
 }
 
-void FullScreenAd::failToShow(AdError error) {
-  if (state_ == State::Ready) state_ = State::ShowFailed;
+void FullScreenAd::failToShow(AdError error, bool spent) {
+  if (spent && state_ == State::Ready) state_ = State::ShowFailed;
   auto self = shared_from_this();
   sdk_.raise([self, error] {
     if (self->onAdFullScreenContentFailed) self->onAdFullScreenContentFailed(error);

@@ -51,7 +51,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   std::string describe() const;
 
  private:
-  void failToShow(AdError error);
+  // `spent`: the ad cannot be shown any more. A show refused because another
+  // full-screen ad holds the screen leaves the ad ready for a later show.
+  void failToShow(AdError error, bool spent);
 
   AdSdk& sdk_;
   AdFormat format_;

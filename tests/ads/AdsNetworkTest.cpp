@@ -148,6 +148,24 @@ TEST_F(AdsNetwork, AfterAClickedInterstitialNoAppOpenAdUntilTheNextFullScreenAdL
   EXPECT_TRUE(presented(AdFormat::AppOpen));
 }
 
+TEST_F(AdsNetwork, TheAppOpenPauseAfterAClickedInterstitialEndsWhenItsReloadFails) {
+  launch();
+  runFor(3);
+  ads().config(AdFormat::Interstitial).fill = false;  // the reload after the click finds nothing
+  sdk().headlessViewer().queueOutcome(ShowOutcome::Click);
+  all().Show_InterstitialAds();
+  runFor(1.5);
+  ASSERT_TRUE(All_AdsManager::_AdShownCheckForAppOpen);
+  sdk().appState().notify(AppState::Foreground);
+  runFor(1.5);  // the interstitial closed; its reload settled without an ad
+  EXPECT_FALSE(interstitial().isInterstitialAdLoaded);
+  EXPECT_FALSE(All_AdsManager::_AdShownCheckForAppOpen);
+  sdk().appState().notify(AppState::Background);
+  sdk().appState().notify(AppState::Foreground);
+  frames(2);
+  EXPECT_TRUE(presented(AdFormat::AppOpen)) << "app-open ads are back on";
+}
+
 TEST_F(AdsNetwork, SeveralReconnectsStillHandleEachStateChangeOnce) {
   launch();
   runFor(6);

@@ -1,5 +1,7 @@
 // The format managers: unit-id rotation, reloads, what only app-open ads do
 // and the standard banner's showing mark.
+#include <functional>
+
 #include "AdsRig.h"
 #include "ads/AdSettings.h"
 
@@ -41,19 +43,20 @@ TEST_F(FormatManagers, AnInterstitialListOfOneIdStaysOnIt) {
   EXPECT_EQ(loadsOf(AdFormat::Interstitial).size(), 3u);
 }
 
-TEST_F(FormatManagers, AnInterstitialClosedOfflineIsNotReloadedAndKeepsItsLoadedFlag) {
+TEST_F(FormatManagers, AnInterstitialClosedOfflineIsReloadedByTheReconnect) {
   sdk().headlessViewer().queueOutcome(ShowOutcome::Close);
   interstitial().ShowInterstitialAd();
   frames(2);
   setNet(Reachability::NotReachable);
   runFor(7);  // past the cooldown
   EXPECT_EQ(loadsOf(AdFormat::Interstitial).size(), 1u) << "the reload stopped at its network check";
-  EXPECT_TRUE(interstitial().isInterstitialAdLoaded);
+  EXPECT_FALSE(interstitial().isInterstitialAdLoaded) << "the shown ad is spent";
   setNet(Reachability::ViaLocalArea);
   runFor(3);
   EXPECT_EQ(ads().initializeCalls(), 2);
-  EXPECT_EQ(loadsOf(AdFormat::Interstitial).size(), 1u) << "the reconnect trusts the loaded flag";
-  EXPECT_FALSE(interstitial().heldReady());
+  EXPECT_EQ(loadsOf(AdFormat::Interstitial).size(), 2u) << "the reconnect loads the format again";
+  EXPECT_TRUE(interstitial().heldReady());
+  EXPECT_TRUE(interstitial().isInterstitialAdLoaded);
 }
 
 TEST_F(FormatManagers, AFailedShowLowersTheLoadedFlagAndDoesNotReload) {
@@ -67,13 +70,71 @@ TEST_F(FormatManagers, AFailedShowLowersTheLoadedFlagAndDoesNotReload) {
   EXPECT_TRUE(interstitial().interstitialAd) << "the failed ad stays held until the next request";
 }
 
-TEST_F(FormatManagers, ALoadFailureChangesNothingAndIsNotRetried) {
+TEST_F(FormatManagers, ALoadFailureLeavesTheSlotEmptyAndIsNotRetried) {
   ads().config(AdFormat::Interstitial).failure = AdFailure::Load;
   interstitial().RequestAndLoadInterstitialAd();  // destroys the held ad first
   runFor(3);
-  EXPECT_TRUE(interstitial().isInterstitialAdLoaded) << "a full-screen manager keeps its flag";
+  EXPECT_FALSE(interstitial().isInterstitialAdLoaded) << "the flag follows the empty slot";
   EXPECT_FALSE(interstitial().interstitialAd);
   EXPECT_EQ(loadsOf(AdFormat::Interstitial).size(), 2u);
+}
+
+// After a close the reload may find no ad (no fill, or the network drops).
+// The loaded flag then says so, and the next reconnect loads the format
+// again instead of trusting a flag left up.
+TEST_F(FormatManagers, AFailedReloadAfterACloseIsLoadedByTheNextReconnect) {
+  struct Case {
+    AdFormat format;
+    std::function<bool()> loaded;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {AdFormat::Interstitial, [this] { return interstitial().isInterstitialAdLoaded; },
+       [this] { all().Show_InterstitialAds(); }},
+      {AdFormat::Rewarded, [this] { return rewarded().isRewardedAdLoaded; }, [this] { all().Show_RewardedAds([] {}); }},
+      {AdFormat::RewardedInterstitial, [this] { return rewardedInterstitial().isRewardedInterstitialAdLoaded; },
+       [this] {
+         rewarded().rewardedAd.reset();  // so that the fallback is the one shown
+         all().Show_RewardedAds([] {});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(sky::adFormatName(c.format));
+    restart();
+    launchWithAllLoaded();
+    ASSERT_TRUE(c.loaded());
+    ads().config(c.format).fill = false;
+    sdk().headlessViewer().queueOutcome(ShowOutcome::Close);
+    c.show();
+    runFor(2);
+    ASSERT_FALSE(ads().presentedAd()) << "shown and closed";
+    const std::size_t before = loadsOf(c.format).size();
+    EXPECT_FALSE(c.loaded()) << "the reload found no ad";
+    ads().config(c.format).fill = true;
+    setNet(Reachability::ViaCarrier);
+    runFor(3);
+    EXPECT_EQ(loadsOf(c.format).size(), before + 1) << "the reconnect asked for it";
+    EXPECT_TRUE(c.loaded());
+  }
+}
+
+// An interstitial asked for while the app-open ad is on screen is refused by
+// the SDK; the interstitial is still good and the flag stays up.
+TEST_F(FormatManagers, ARefusedShowKeepsTheAdAndItsFlag) {
+  ASSERT_TRUE(appOpen().heldReady());
+  appOpen().ShowAppOpenAd();
+  frames(2);
+  ASSERT_TRUE(ads().presentedAd());
+  interstitial().ShowInterstitialAd();
+  frames(2);
+  EXPECT_TRUE(interstitial().heldReady());
+  EXPECT_TRUE(interstitial().isInterstitialAdLoaded);
+  ads().presentedAd()->dismiss(false);  // the app-open ad closes
+  frames(2);
+  sdk().headlessViewer().queueOutcome(ShowOutcome::Close);
+  interstitial().ShowInterstitialAd();
+  frames(2);
+  EXPECT_TRUE(presented(AdFormat::Interstitial)) << "the kept ad shows next time";
 }
 
 TEST_F(FormatManagers, TwoPendingLoadsEachTakeTheSlotAndTheDisplacedAdIsNotDestroyed) {

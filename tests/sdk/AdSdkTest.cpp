@@ -192,6 +192,23 @@ TEST_F(AdSdkStandIn, ShowFailuresRaiseFailedToOpen) {
   EXPECT_EQ(log.back(), "failed 1");
 }
 
+TEST_F(AdSdkStandIn, AShowRefusedWhileAnotherAdHoldsTheScreenLeavesTheAdReady) {
+  ads().setRaiseAdEventsOnMainThread(true);
+  auto first = loadOne(AdFormat::AppOpen);
+  auto second = loadOne(AdFormat::Interstitial);
+  std::vector<std::string> log;
+  record(*second, log);
+  first->show();
+  second->show();
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"failed 1"}));
+  EXPECT_TRUE(second->canShowAd()) << "refused, not spent";
+  first->dismiss(false);
+  frames(1);
+  second->show();
+  EXPECT_EQ(second->state(), FullScreenAd::State::Showing);
+}
+
 TEST_F(AdSdkStandIn, BannerViewsShowWhenLoadedAndOnScreenAndRecordOneImpressionPerAd) {
   auto view = ads().createBannerView("banner-1", AdSize::banner(), AdPosition::Top);
   int loaded = 0, failed = 0, impressions = 0, paid = 0;
