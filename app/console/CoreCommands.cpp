@@ -226,6 +226,9 @@ long residentKb() {
 long heapInUseKb() {
 #if defined(__SANITIZE_ADDRESS__)
   return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__EMSCRIPTEN__)
+  const struct mallinfo m = mallinfo();  // the browser's libc has no mallinfo2
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 #else
   const struct mallinfo2 m = mallinfo2();
   return static_cast<long>((m.uordblks + m.hblkhd) / 1024);

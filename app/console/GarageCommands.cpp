@@ -1,6 +1,7 @@
 // Console commands of the garage: the colour picker, moved as a player's
 // drag moves it (its change listeners hear the new colour).
 #include <cmath>
+#include <ostream>
 
 #include "app/console/Console.h"
 #include "platform/core/Engine.h"

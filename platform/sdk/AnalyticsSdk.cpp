@@ -23,7 +23,7 @@ AnalyticsSdk::~AnalyticsSdk() {
 void AnalyticsSdk::checkAndFixDependenciesAsync(Continuation continuation) {
   if (worker_.joinable()) worker_.join();  // one check at a time
   ++checksStarted_;
-  worker_ = std::thread([this, continuation = std::move(continuation)] {
+  auto check = [this, continuation = std::move(continuation)] {
     const DependencyStatus status = result_.load();
     if (!continuation) return;
     // An exception must not leave the thread (that ends the process); the
@@ -37,12 +37,18 @@ void AnalyticsSdk::checkAndFixDependenciesAsync(Continuation continuation) {
       std::lock_guard lock(workerErrorMutex_);
       workerError_ = "unknown exception";
     }
-  });
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build without threads runs the check at once; poll() still
+  // reports what it threw.
+  check();
+#else
+  worker_ = std::thread(std::move(check));
+#endif
 }
 
 void AnalyticsSdk::poll() {
-  if (!worker_.joinable()) return;
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   std::string error;
   {
     std::lock_guard lock(workerErrorMutex_);

@@ -1,0 +1,22 @@
+#pragma once
+// The device backend of the browser: web addresses open in a new tab (http
+// and https only, without access back to the game's page), shared text goes
+// to the browser's share sheet or else the clipboard, and quit has nothing
+// to close (a page stays until its tab goes), so it is only logged.
+#include <string>
+
+#include "platform/device/Device.h"
+
+namespace web {
+
+class WebDevice : public sky::DeviceBackend {
+ public:
+  void openUrl(const std::string& url) override;
+  void share(const std::string& subject, const std::string& text, const std::string& title) override;
+  void quit() override;
+
+  // Whether an address may be opened: http:// or https:// and nothing else.
+  static bool openable(const std::string& url);
+};
+
+}  // namespace web

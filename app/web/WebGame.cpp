@@ -1,0 +1,354 @@
+#include "app/web/WebGame.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/desktop/FontFiles.h"
+#include "app/desktop/GlStats.h"
+#include "app/desktop/TextureLibrary.h"
+#include "app/desktop/WindowHooks.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpeedBlur.h"
+#include "platform/sdk/SdkServices.h"
+
+// The shared UI code asks SDL for the on-screen keyboard; in the page that
+// is a hidden text field the page focuses (phones show their keyboard).
+extern "C" {
+void SDL_StartTextInput(void) { EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(true); }); }
+void SDL_StopTextInput(void) { EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(false); }); }
+}
+
+namespace web {
+
+using namespace sky;
+using desktop::Affine2;
+
+namespace {
+
+// SDL's key code for the DOM key names the console and text inputs handle.
+int sdlKeyOf(const std::string& key) {
+  static const std::pair<const char*, int> table[] = {
+      {"Backspace", SDLK_BACKSPACE}, {"Enter", SDLK_RETURN}, {"Escape", SDLK_ESCAPE},
+      {"ArrowUp", SDLK_UP},          {"ArrowDown", SDLK_DOWN}, {"Tab", SDLK_TAB},
+  };
+  for (const auto& [name, code] : table)
+    if (key == name) return code;
+  return 0;
+}
+
+// One Unicode code point: a key that types text (named keys are longer).
+bool isOneCharacter(const std::string& utf8) {
+  if (utf8.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(utf8[0]);
+  const size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+  return utf8.size() == n && c >= 0x20 && c != 0x7f;
+}
+
+}  // namespace
+
+WebGame::WebGame(const console::Options& options) : options_(options) {}
+
+WebGame::~WebGame() {
+  console::setWindowHooks({});
+  if (session_) {
+    SdkServices::of(session_->engine()).ads().setViewer(nullptr);
+    session_->device().setBackend(nullptr);
+  }
+  ads_.reset();
+  overlay_.reset();
+  ui_.reset();
+  fonts_.reset();
+  batch_.reset();
+  post_.reset();
+  effects_.reset();
+  scene_.reset();
+  session_.reset();
+}
+
+bool WebGame::init(std::string& error) {
+  EmscriptenWebGLContextAttributes attr;
+  emscripten_webgl_init_context_attributes(&attr);
+  attr.majorVersion = 2;
+  attr.minorVersion = 0;
+  attr.alpha = false;
+  attr.depth = true;
+  attr.stencil = false;
+  attr.antialias = false;
+  attr.preserveDrawingBuffer = true;  // pixel and screenshot read the shown picture
+  attr.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attr);
+  if (gl <= 0) {
+    error = "this browser has no WebGL 2";
+    return false;
+  }
+  emscripten_webgl_make_context_current(gl);
+  if (const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) renderer_ = r;
+  resize();
+
+  scene_ = std::make_unique<desktop::SceneRenderer>();
+  effects_ = std::make_unique<desktop::EffectsRenderer>();
+  post_ = std::make_unique<desktop::PostPass>();
+  batch_ = std::make_unique<desktop::UiBatch>();
+  fonts_ = std::make_unique<desktop::Fonts>();
+  bool ok = scene_->init();
+  ok = effects_->init() && ok;
+  ok = post_->init() && ok;
+  ok = batch_->init() && ok;
+  if (!ok) {
+    error = "the shaders do not build on " + renderer_;
+    return false;
+  }
+  if (desktop::TextureLibrary::isSoftwareRenderer(renderer_)) scene_->textures().setAnisotropy(1);
+  fonts_->ui = fonts_->atlas.addFont(desktop::fontfiles::bold());
+  fonts_->regular = fonts_->atlas.addFont(desktop::fontfiles::regular());
+  fonts_->mono = fonts_->atlas.addFont(desktop::fontfiles::mono());
+  if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
+  if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
+  ui_ = std::make_unique<desktop::UiRenderer>(*batch_, *fonts_);
+
+  session_ = std::make_unique<console::Session>(options_);
+  Engine& engine = session_->engine();
+  session_->device().setBackend(&device_);
+  PhysicsWorld::of(engine);
+  Input& input = Input::of(engine);
+  auto backend = std::make_unique<WebInput>();
+  input_ = backend.get();
+  input_->setSize(width_, height_);
+  input.setBackend(std::move(backend));
+  ads_ = std::make_unique<desktop::HouseAdViewer>(engine);
+  SdkServices::of(engine).ads().setViewer(ads_.get());
+  audio_.start();
+
+  evalCtx_ = std::make_unique<console::Context>(console::Context{
+      engine, session_->prefs(), session_->device(), options_.fps, evalOut_, evalOut_, false, false, {}});
+  overlayCtx_ = std::make_unique<console::Context>(console::Context{
+      engine, session_->prefs(), session_->device(), options_.fps, consoleOut_, consoleErr_, false, false, {}});
+  evalCtx_->frame = [this](float dt) { tick(dt, false); };
+  overlayCtx_->frame = [this](float dt) { tick(dt, false); };
+  overlay_ = std::make_unique<desktop::ConsoleOverlay>(*overlayCtx_);
+
+  console::WindowHooks hooks;
+  hooks.screenshot = [this](const std::string& path) -> std::string {
+    if (!capture()) return "the page has no picture";
+    if (!stbi_write_png(path.c_str(), width_, height_, 4, captured_.data(), width_ * 4)) return "cannot write " + path;
+    return {};
+  };
+  hooks.pixel = [this](int x, int y, std::array<int, 3>& rgb) {
+    if (!capture() || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    rgb = {captured_[i], captured_[i + 1], captured_[i + 2]};
+    return true;
+  };
+  hooks.uiRect = [this](const Object& o, std::array<float, 4>& r) {
+    layout_.build(session_->engine(), width_, height_);
+    const int i = layout_.indexOf(&o);
+    if (i < 0) return false;
+    const Vec4 b = layout_.pixelBounds(layout_.nodes()[i]);
+    r = {b.x, b.y, b.z, b.w};
+    return true;
+  };
+  hooks.describe = [this] {
+    const bool full = EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+    return std::to_string(width_) + " " + std::to_string(height_) + (full ? " fullscreen" : " windowed");
+  };
+  hooks.stats = [this] {
+    const desktop::SceneRenderer::Stats& s = scene_->stats();
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "frame %.1f ms\nrenderers %d   static batches %d\naudio %s\n%s\n", lastFrameMs_,
+                  s.renderers, s.staticBatches, audio_.running() ? "on" : "silent", renderer_.c_str());
+    return std::string(buf);
+  };
+  hooks.tap = [this](int x, int y) -> std::string {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+      return std::to_string(x) + " " + std::to_string(y) + " is outside the window";
+    pointer(Input::kMouseFinger, static_cast<float>(x), static_cast<float>(y), TouchPhase::Began, true);
+    pointer(Input::kMouseFinger, static_cast<float>(x), static_cast<float>(y), TouchPhase::Ended, true);
+    return {};
+  };
+  hooks.key = [this](const std::string& name, bool down) -> std::string {
+    if (!Input::keyName(name)) return "no key named '" + name + "'";
+    input_->keyNamed(name, down);
+    return {};
+  };
+  console::setWindowHooks(std::move(hooks));
+
+  session_->start();
+  lastFrameMs_ = emscripten_get_now();
+  return true;
+}
+
+void WebGame::resize() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  // Past twice the CSS size a phone's extra pixels cost more than they show.
+  const double dpr = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 2.0);
+  const int w = std::max(1, static_cast<int>(std::lround(cssW * dpr)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssH * dpr)));
+  cssScale_ = cssW > 0 ? w / cssW : 1;
+  if (w != width_ || h != height_) {
+    width_ = w;
+    height_ = h;
+    emscripten_set_canvas_element_size("#canvas", w, h);
+    if (input_) input_->setSize(w, h);
+  }
+}
+
+void WebGame::setBackground(bool background) {
+  if (!session_ || background == background_) return;
+  background_ = background;
+  if (background) {
+    if (input_) input_->releaseAll();
+    uiInput_.reset();
+  }
+  SdkServices::of(session_->engine()).appState().notify(background ? AppState::Background : AppState::Foreground);
+}
+
+void WebGame::pointer(int finger, float cssX, float cssY, TouchPhase phase, bool primary) {
+  if (!session_) return;
+  const Vec2 p(static_cast<float>(cssX * cssScale_), static_cast<float>(cssY * cssScale_));
+  // The first finger (or the mouse) is the UI's pointer, as on the desktop;
+  // every finger is a touch for the on-screen driving controls.
+  if (primary) {
+    layout_.build(session_->engine(), width_, height_);
+    if (ads_->modal()) {
+      if (phase == TouchPhase::Began) ads_->press(p);
+      return;
+    }
+    if (phase == TouchPhase::Began) {
+      if (ads_->press(p)) return;
+      uiInput_.pointerDown(layout_, p);
+    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+      uiInput_.pointerUp(layout_, p);
+    } else {
+      uiInput_.pointerMove(layout_, p);
+    }
+  }
+  if (finger == Input::kMouseFinger) {
+    // A mouse that only moves is no touch.
+    if (phase == TouchPhase::Moved && !mouseDown_) return;
+    mouseDown_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+  }
+  input_->touch(finger, p.x, p.y, phase);
+}
+
+void WebGame::keyDown(const std::string& code, const std::string& key, bool repeat) {
+  if (!session_) return;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.repeat = repeat;
+  e.key.keysym.scancode = code == "Backquote" ? SDL_SCANCODE_GRAVE : SDL_SCANCODE_UNKNOWN;
+  e.key.keysym.sym = sdlKeyOf(key);
+  if (overlay_->handle(e)) {
+    if (isOneCharacter(key) && code != "Backquote") text(key);
+    return;
+  }
+  if (!repeat && code == "F11") {
+    EM_ASM({ if (Module.skyToggleFullscreen) Module.skyToggleFullscreen(); });
+    return;
+  }
+  if (!repeat && key == "Escape" && ads_->escape()) return;
+  if (uiInput_.typing()) {
+    if (isOneCharacter(key)) uiInput_.typeText(key);
+    else if (e.key.keysym.sym) uiInput_.key(e.key.keysym.sym);
+    return;
+  }
+  if (!repeat) input_->key(code, true);
+}
+
+void WebGame::keyUp(const std::string& code) {
+  if (!session_) return;
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  if (overlay_->handle(e) && overlay_->isOpen()) return;
+  input_->key(code, false);
+}
+
+void WebGame::text(const std::string& utf8) {
+  if (!session_) return;
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+  if (overlay_->handle(e)) return;
+  uiInput_.typeText(utf8);
+}
+
+void WebGame::tick(float dt, bool draw) {
+  Engine& engine = session_->engine();
+  Input::of(engine).pump();
+  engine.tick(dt);
+  audio_.update(engine);
+  if (draw) render();
+}
+
+void WebGame::frame() {
+  const double now = emscripten_get_now();
+  const float dt = std::clamp(static_cast<float>((now - lastFrameMs_) / 1000.0), 0.0f, 0.25f);
+  lastFrameMs_ = now;
+  resize();
+  tick(framesDrawn_ == 0 ? 0.0f : dt, true);
+  if (framesDrawn_ == 1) EM_ASM({ if (Module.skyFirstFrame) Module.skyFirstFrame(); });
+}
+
+void WebGame::render() {
+  Engine& engine = session_->engine();
+  const int W = width_, H = height_;
+  desktop::GlStats::reset();
+  fonts_->atlas.beginFrame();
+  static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
+  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
+  if (!pipeline) pipeline = fallback;
+  scene_->textures().setLimit(QualitySettings::masterTextureLimit);
+  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
+  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
+  scene_->render(engine, post_->width(), post_->height(), *pipeline);
+  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
+  Vec2 centre(0.5f);
+  const float blur = SpeedBlur::activeStrength(engine, &centre);
+  post_->finish(W, H, blur, centre);
+
+  layout_.build(engine, W, H);
+  batch_->begin(W, H);
+  const double t = engine.time().unscaledTime;
+  ui_->draw(layout_, uiInput_.look(), t);
+  ads_->draw(SdkServices::of(engine).ads(), *batch_, *ui_, *fonts_, W, H, layout_.scale());
+  overlay_->draw(*batch_, *fonts_, W, H, t);
+  batch_->flush(fonts_->atlas.texture());
+  ++framesDrawn_;
+}
+
+bool WebGame::capture() {
+  if (capturedFrame_ == framesDrawn_ && !captured_.empty()) return true;
+  render();
+  const int W = width_, H = height_;
+  std::vector<unsigned char> raw(static_cast<size_t>(W) * H * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  captured_.resize(raw.size());
+  const size_t row = static_cast<size_t>(W) * 4;
+  for (int y = 0; y < H; ++y) std::copy_n(&raw[(H - 1 - y) * row], row, &captured_[y * row]);
+  capturedFrame_ = framesDrawn_;
+  return true;
+}
+
+std::string WebGame::evalCommands(const std::string& text) {
+  evalOut_.str({});
+  evalOut_.clear();
+  evalCtx_->hadError = false;
+  console::Console con(*evalCtx_);
+  con.run(text);
+  return evalOut_.str();
+}
+
+}  // namespace web

@@ -1,0 +1,90 @@
+#pragma once
+// The game in a browser page: one Session drawn into the page's canvas
+// with WebGL 2 by the shared renderer, with the browser's input, audio,
+// device and storage backends, the house-ad viewer and the in-game console
+// (backquote). The browser owns the loop: frame() runs once per animation
+// frame. evalCommands() runs console commands as --eval does, for QA
+// (index.html?eval=...); their frames tick the game without drawing, since
+// the page cannot show them until the commands return.
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/console/Console.h"
+#include "app/console/Options.h"
+#include "app/console/Session.h"
+#include "app/desktop/ConsoleOverlay.h"
+#include "app/desktop/EffectsRenderer.h"
+#include "app/desktop/HouseAdViewer.h"
+#include "app/desktop/PostPass.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/UiInput.h"
+#include "app/desktop/UiLayout.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/web/WebAudio.h"
+#include "app/web/WebDevice.h"
+#include "app/web/WebInput.h"
+
+namespace web {
+
+class WebGame {
+ public:
+  explicit WebGame(const console::Options& options);
+  ~WebGame();
+  bool init(std::string& error);
+  // One animation frame: events were delivered since the last one.
+  void frame();
+  // Runs console commands; returns what they printed (errors included).
+  std::string evalCommands(const std::string& text);
+  bool started() const { return framesDrawn_ > 0; }
+
+  // Event entry points for the HTML5 callbacks (window pixels, y down).
+  void pointer(int finger, float x, float y, sky::TouchPhase phase, bool primary);
+  void keyDown(const std::string& code, const std::string& key, bool repeat);
+  void keyUp(const std::string& code);
+  void text(const std::string& utf8);
+  void orientation(double beta, double gamma, int screenAngle) { input_->orientation(beta, gamma, screenAngle); }
+  void setBackground(bool background);
+
+ private:
+  void tick(float dt, bool draw);
+  void render();
+  void resize();
+  bool capture();
+
+  console::Options options_;
+  std::unique_ptr<console::Session> session_;
+  std::ostringstream consoleOut_, consoleErr_;
+  std::unique_ptr<console::Context> evalCtx_;
+  std::unique_ptr<console::Context> overlayCtx_;
+  std::unique_ptr<desktop::ConsoleOverlay> overlay_;
+  std::ostringstream evalOut_;
+
+  std::unique_ptr<desktop::SceneRenderer> scene_;
+  std::unique_ptr<desktop::EffectsRenderer> effects_;
+  std::unique_ptr<desktop::PostPass> post_;
+  std::unique_ptr<desktop::UiBatch> batch_;
+  std::unique_ptr<desktop::Fonts> fonts_;
+  std::unique_ptr<desktop::UiRenderer> ui_;
+  desktop::UiLayout layout_;
+  desktop::UiInput uiInput_;
+  std::unique_ptr<desktop::HouseAdViewer> ads_;
+  WebAudio audio_;
+  WebDevice device_;
+  WebInput* input_ = nullptr;  // owned by the engine's Input
+
+  int width_ = 1, height_ = 1;  // drawing buffer, pixels
+  double cssScale_ = 1;         // drawing-buffer pixels per CSS pixel
+  bool background_ = false;
+  bool mouseDown_ = false;
+  long long framesDrawn_ = 0;
+  double lastFrameMs_ = 0;
+  std::string renderer_;
+  std::vector<unsigned char> captured_;
+  long long capturedFrame_ = -1;
+};
+
+}  // namespace web
