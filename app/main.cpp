@@ -6,6 +6,7 @@
 #include "app/console/AnalyticsReport.h"
 #include "app/console/LevelMap.h"
 #include "app/console/Options.h"
+#include "app/desktop/CarSheet.h"
 #include "app/desktop/DesktopRunner.h"
 #include "app/explore/Explorer.h"
 #include "app/headless/HeadlessRunner.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   if (options.levelMap) return console::runLevelMap(options, std::cout, std::cerr);
   if (std::find(options.extra.begin(), options.extra.end(), "--analytics-report") != options.extra.end())
     return console::runAnalyticsReport(options, std::cout, std::cerr);
+  if (std::find(options.extra.begin(), options.extra.end(), "--car-sheet") != options.extra.end())
+    return desktop::runCarSheet(options, std::cout, std::cerr);
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) return 0;
   if (!options.headless) {

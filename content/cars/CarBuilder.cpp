@@ -1,14 +1,18 @@
 // The car templates: ten player cars and nine computer cars, one builder.
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "content/Templates.h"
 #include "content/Textures.h"
+#include "content/cars/BodyLoft.h"
+#include "content/cars/CarBodies.h"
 #include "content/cars/CarCatalog.h"
 #include "content/cars/CarCustomizationParts.h"
 #include "content/cars/CarParts.h"
+#include "content/cars/WheelMeshes.h"
 #include "content/levels/Geometry.h"
 #include "content/levels/TrackLevel.h"
 #include "content/menu/ProfileCatalog.h"
@@ -68,30 +72,30 @@ std::shared_ptr<Mesh> sharedMesh(const std::string& key, const std::function<std
   return m;
 }
 
-// Body shapes differ per car: proportions from the catalogue, plus a nose
-// and a tail whose slope and height come from the car number.
-std::shared_ptr<Mesh> bodyMesh(const CarModel& s, int variantSeed) {
-  MeshBuilder b;
-  const float lowH = s.height * 0.45f, cabH = s.height * 0.42f;
-  const float noseDrop = 0.05f * static_cast<float>(variantSeed % 4);
-  b.add(*Mesh::box({s.width, lowH, s.length}), at({0, 0.35f + lowH * 0.5f, 0}));
-  b.add(*Mesh::wedge({s.width * 0.98f, 0.18f + noseDrop, s.length * 0.22f}),
-        at({0, 0.35f + lowH, s.length * 0.39f}) * glm::rotate(Mat4(1), glm::radians(180.0f), Vec3(0, 1, 0)));
-  b.add(*Mesh::box({s.width * 0.86f, cabH, s.length * s.cabinLength}),
-        at({0, 0.35f + lowH + cabH * 0.5f, -s.length * (0.05f + 0.02f * static_cast<float>(variantSeed % 3))}));
-  return b.finish();
+// The physics' wheel mounts (the controller hangs each wheel below its
+// mount by the suspension travel; at rest the springs hold it 0.21 m down),
+// which the body's arches are cut around.
+constexpr float kTravel = 0.3f, kRestDrop = 0.21f, kTyreWidth = 0.26f;
+Vec3 wheelMount(const CarModel& s, int w) {
+  const float x = (w % 2 == 0 ? -1.0f : 1.0f) * (s.width * 0.5f - 0.12f);
+  const float z = (w < 2 ? 1.0f : -1.0f) * s.length * 0.33f;
+  return {x, s.wheelRadius + kTravel, z};
+}
+WheelLayout wheelLayout(const CarModel& s) {
+  WheelLayout w;
+  const Vec3 fr = wheelMount(s, 1), rr = wheelMount(s, 3);
+  w.x = fr.x;
+  w.zFront = fr.z;
+  w.zRear = rr.z;
+  w.radius = s.wheelRadius;
+  w.groundY = fr.y - kRestDrop - s.wheelRadius;
+  w.width = kTyreWidth;
+  return w;
 }
 
-std::shared_ptr<Mesh> windowMesh(const CarModel& s) {
-  MeshBuilder b;
-  const float lowH = s.height * 0.45f, cabH = s.height * 0.42f;
-  b.add(*Mesh::box({s.width * 0.88f, cabH * 0.7f, s.length * s.cabinLength * 1.02f}),
-        at({0, 0.35f + lowH + cabH * 0.5f, -s.length * 0.05f}));
-  return b.finish();
-}
-
-// Spoiler j: 0 none, then wings of growing size and height.
-void addSpoilers(Engine& e, Object* car, const CarModel& s, const std::string& key, MaterialPtr paint) {
+// Spoiler j: 0 none, then wings of growing size and height, standing on
+// the deck (or the roof, on the tall-tailed bodies) near the tail.
+void addSpoilers(Engine& e, Object* car, const BodyLoft& body, const std::string& key, MaterialPtr paint) {
   static const MaterialPtr carbon = textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f);
   Object* group = node(e, car, "Spoilers");
   for (int j = 0; j < kSpoilers; ++j) {
@@ -99,11 +103,20 @@ void addSpoilers(Engine& e, Object* car, const CarModel& s, const std::string& k
     if (j > 0) {
       auto mesh = sharedMesh(key + "/spoiler" + std::to_string(j), [&] {
         MeshBuilder b;
-        const float h = 0.15f + 0.05f * static_cast<float>(j), w = s.width * (0.7f + 0.035f * static_cast<float>(j));
-        const float top = 0.35f + s.height * 0.45f + h;
-        b.add(*Mesh::box({w, 0.06f, 0.35f + 0.03f * static_cast<float>(j)}), at({0, top, -s.length * 0.46f}));
-        for (float x : {-0.35f, 0.35f})
-          b.add(*Mesh::box({0.06f, h, 0.1f}), at({x * w, top - h * 0.5f, -s.length * 0.46f}));
+        const float fj = static_cast<float>(j);
+        const float h = 0.1f + 0.04f * fj, w = body.halfWidth() * 2 * (0.72f + 0.03f * fj);
+        const float chord = 0.26f + 0.025f * fj;
+        const float z = body.tailZ() + 0.16f + chord * 0.5f;
+        float deck = 0;
+        for (float x : {-0.35f, 0.0f, 0.35f}) deck = std::max(deck, body.topY(x * w, z));
+        const float top = deck + h;
+        b.add(*Mesh::box({w, 0.05f, chord}), at({0, top, z}) * glm::rotate(Mat4(1), glm::radians(-6.0f), Vec3(1, 0, 0)));
+        for (float sx : {-0.5f, 0.5f}) b.add(*Mesh::box({0.03f, 0.14f, chord + 0.04f}), at({sx * w, top + 0.02f, z}));
+        for (float sx : {-0.33f, 0.33f}) {
+          const float foot = body.topY(sx * w, z);
+          const float leg = top - foot + 0.02f;
+          b.add(*Mesh::box({0.05f, leg, 0.1f}), at({sx * w, foot + leg * 0.5f - 0.01f, z}));
+        }
         return b.finish();
       });
       draw(sp, mesh, j % 3 == 0 ? carbon : paint);
@@ -112,7 +125,8 @@ void addSpoilers(Engine& e, Object* car, const CarModel& s, const std::string& k
   }
 }
 
-void addExhausts(Engine& e, Object* car, const CarModel& s, const std::string& key) {
+// Exhaust j: one to three pipes, out of the rear valance.
+void addExhausts(Engine& e, Object* car, const BodyLoft& body, const std::string& key) {
   Object* group = node(e, car, "Exhausts");
   static const MaterialPtr chrome = textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f);
   for (int j = 0; j < kExhausts; ++j) {
@@ -120,11 +134,16 @@ void addExhausts(Engine& e, Object* car, const CarModel& s, const std::string& k
     auto mesh = sharedMesh(key + "/exhaust" + std::to_string(j), [&] {
       MeshBuilder b;
       const int pipes = 1 + j % 3;
-      const float r = 0.05f + 0.015f * static_cast<float>(j);
+      const float r = 0.04f + 0.012f * static_cast<float>(j);
+      const float y = body.bottomAt(body.tailZ() + 0.3f) + 0.02f + r;
       for (int p = 0; p < pipes; ++p) {
-        const float x = (static_cast<float>(p) - static_cast<float>(pipes - 1) * 0.5f) * 0.22f + (j >= 3 ? 0.5f : 0.3f);
-        b.add(*Mesh::cylinder(r, 0.3f, 10),
-              at({x, 0.42f, -s.length * 0.5f}) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)));
+        const float x = (static_cast<float>(p) - static_cast<float>(pipes - 1) * 0.5f) * (2.4f * r + 0.03f) +
+                        (j >= 3 ? 0.5f : 0.32f) * body.halfWidth();
+        float z = body.rearZ(x, y + r);
+        if (std::isnan(z)) z = body.tailZ() + 0.1f;
+        const Mat4 along = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0));
+        b.add(*Mesh::cylinder(r, 0.3f, 12), at({x, y, z + 0.06f}) * along);
+        b.add(*Mesh::cylinder(r * 0.7f, 0.31f, 12), at({x, y, z + 0.06f}) * along, {0.05f, 0.05f, 0.05f, 1});
       }
       return b.finish();
     });
@@ -133,38 +152,70 @@ void addExhausts(Engine& e, Object* car, const CarModel& s, const std::string& k
   }
 }
 
-// Four wheel mounts, each with a model holding the ten rims.
+// Four wheel mounts where the physics wants them, each with a model holding
+// the ten rims; each rim carries the tyre made for its size. The rims of the
+// left wheels are turned round so every face looks outwards.
 void addWheels(Engine& e, Object* car, const CarModel& s, const std::string& key, std::vector<Ref<CarWheel>>& list) {
   static const char* kNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
-  static const MaterialPtr rubber = textured("Tyre", {0.1f, 0.1f, 0.1f, 1}, textures::Tyre, 0, 0.2f);
+  static const MaterialPtr rubber = textured("Tyre", {0.16f, 0.16f, 0.17f, 1}, textures::Tyre, 0, 0.15f);
+  static const MaterialPtr alloy = textured("Rim Alloy", {1, 1, 1, 1}, {}, 0.85f, 0.75f);
   for (int w = 0; w < 4; ++w) {
-    const float x = (w % 2 == 0 ? -1.0f : 1.0f) * (s.width * 0.5f - 0.12f);
-    const float z = (w < 2 ? 1.0f : -1.0f) * s.length * 0.33f;
-    Object* mount = node(e, car, kNames[w], {x, s.wheelRadius + 0.3f, z});
+    Object* mount = node(e, car, kNames[w], wheelMount(s, w));
     auto* wheel = mount->addComponent<CarWheel>();
     wheel->radius = s.wheelRadius;
     wheel->front = w < 2;
-    wheel->suspensionDistance = 0.3f;
-    Object* model = node(e, mount, "Model");
+    wheel->suspensionDistance = kTravel;
+    Object* model = node(e, mount, "Model", {0, -kRestDrop, 0});
     wheel->model = model;
     list.push_back(wheel);
     for (int j = 0; j < kWheels; ++j) {
       Object* rim = node(e, model, "Rim " + std::to_string(j));
-      // The four wheels of a car share each rim's mesh.
-      auto mesh = sharedMesh(key + "/rim" + std::to_string(j), [&] {
-        MeshBuilder b;
-        const Mat4 side = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1));
-        b.add(*Mesh::cylinder(s.wheelRadius, 0.26f, 18), side, {1, 1, 1, 1});
-        const float hub = s.wheelRadius * (0.55f + 0.03f * static_cast<float>(j));
-        const Color rimTint{0.5f + 0.05f * static_cast<float>(j), 0.5f + 0.03f * static_cast<float>(j % 4),
-                            0.55f + 0.04f * static_cast<float>(j % 3), 1};
-        b.add(*Mesh::cylinder(hub, 0.28f, 6 + j), side, rimTint);
-        return b.finish();
-      });
-      draw(rim, mesh, rubber);
+      if (w % 2 == 0) rim->transform().setLocalRotation(Transform::fromEuler({0, 180, 0}));
+      // The four wheels of a car share each rim's and each tyre's mesh.
+      const std::string k = key + "/wheel" + std::to_string(j);
+      draw(rim, sharedMesh(k + "/rim", [&] { return rimMesh(s.wheelRadius, kTyreWidth, j); }), alloy);
+      draw(node(e, rim, "Tyre"), sharedMesh(k + "/tyre", [&] { return tyreMesh(s.wheelRadius, kTyreWidth, rimShare(j)); }), rubber);
       rim->setActive(j == 0);
     }
   }
+}
+
+// The number plate's place: on the tail, between the bumper and the lights,
+// standing clear of the curve of the tail at all its corners.
+Vec3 platePlace(const BodyLoft& body) {
+  const CarBody& row = body.row();
+  const float y = std::lerp(body.bottomAt(body.tailZ() + 0.3f), body.heightAt(row.tailY), 0.45f);
+  float z = body.rearZ(0, y);
+  for (float x : {-0.27f, 0.27f})
+    for (float dy : {-0.07f, 0.07f}) z = std::min(z, body.rearZ(x, y + dy));
+  if (std::isnan(z)) z = body.tailZ();
+  return {0, y, z - 0.012f};
+}
+
+// The decal: a sheet laid over the hood (the bonnet) ahead of the windscreen.
+std::shared_ptr<Mesh> decalMesh(const BodyLoft& body) {
+  const CarBody& row = body.row();
+  const float z1 = body.zAt(row.cowl) - 0.08f;
+  const float len = std::clamp(z1 - (body.noseZ() - row.noseRound * 0.6f), 0.2f, body.noseZ() * 0.6f);
+  const float zStart = z1 - len, hw = body.halfWidth() * 0.6f;
+  auto m = std::make_shared<Mesh>();
+  constexpr int n = 6;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
+      const float x = std::lerp(-hw, hw, u), z = std::lerp(zStart, z1, v);
+      const float y = body.topY(x, z);
+      m->vertices.push_back({x, (std::isnan(y) ? body.beltAt(z) : y) + 0.008f, z});
+      m->uvs.push_back({u, v});
+    }
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const auto a = static_cast<std::uint32_t>(j * (n + 1) + i), b = a + 1, c = a + n + 1, d = c + 1;
+      m->indices.insert(m->indices.end(), {a, c, d, a, d, b});
+    }
+  m->recalculateNormals();
+  m->recalculateBounds();
+  return m;
 }
 
 Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
@@ -195,11 +246,26 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
     plate = textured("AI Plate", {1, 1, 1, 1}, textures::NamePlate, 0, 0.3f);
   }
   const std::string key = std::string(player ? "player" : "opponent") + std::to_string(number);
-  draw(node(e, car, "Body"), sharedMesh(key + "/body", [&] { return bodyMesh(s, number); }), paint);
-  draw(node(e, car, "Windows"), sharedMesh(key + "/windows", [&] { return windowMesh(s); }), windowTints()[0]);
-  draw(node(e, car, "Decal", {0, 0.36f + s.height * 0.45f, s.length * 0.25f}),
-       Mesh::plane(s.width * 0.6f, s.length * 0.3f), decal);
-  Object* plateObj = node(e, car, "Plate", {0, 0.55f, -s.length * 0.5f - 0.02f});
+  const BodyLoft body(s, player ? playerBody(number) : opponentBody(number), wheelLayout(s));
+  // The shell, glass, trim and lights come from one loft: build it once for
+  // whichever of them the cache is missing.
+  std::optional<BodyLoft::Meshes> built;
+  auto part = [&](const char* name, std::shared_ptr<Mesh> BodyLoft::Meshes::*which) {
+    return sharedMesh(key + name, [&] {
+      if (!built) built = body.build();
+      return (*built).*which;
+    });
+  };
+  static const MaterialPtr trim = textured("Car Trim", {1, 1, 1, 1}, {}, 0.1f, 0.35f);
+  static const MaterialPtr lamps = [] {
+    auto m = textured("Car Lights", {1, 1, 1, 1}, {}, 0, 0.9f, ShaderKind::Emissive);
+    m->setColor("_EmissionColor", {0.08f, 0.08f, 0.08f, 1});
+    return m;
+  }();
+  draw(node(e, car, "Body"), part("/body", &BodyLoft::Meshes::body), paint);
+  draw(node(e, car, "Windows"), part("/glass", &BodyLoft::Meshes::glass), windowTints()[0]);
+  draw(node(e, car, "Decal"), sharedMesh(key + "/decal", [&] { return decalMesh(body); }), decal);
+  Object* plateObj = node(e, car, "Plate", platePlace(body));
   {
     Mesh p;
     p.append(*Mesh::plane(0.52f, 0.12f), glm::rotate(Mat4(1), glm::radians(-90.0f), Vec3(1, 0, 0)));
@@ -212,8 +278,8 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
     text->color = j % 2 == 0 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.1f, 0.2f, 0.6f, 1};
     t->setActive(j == 0);
   }
-  addSpoilers(e, car, s, key, paint);
-  addExhausts(e, car, s, key);
+  addSpoilers(e, car, body, key, paint);
+  addExhausts(e, car, body, key);
 
   auto* controller = car->addComponent<CarController>();
   controller->maxSpeed = s.maxSpeed;
@@ -271,6 +337,9 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
     rival->ProfileFlag = plateUi->find("Flag")->getComponent<Image>();
     rival->nameSetText = name;
   }
+  // Last among the children, so the parts above keep their places.
+  draw(node(e, car, "Trim"), part("/trim", &BodyLoft::Meshes::trim), trim);
+  draw(node(e, car, "Lights"), part("/lights", &BodyLoft::Meshes::lights), lamps);
   if (player) addCarManager(*car, number);
   return car;
 }
@@ -302,10 +371,12 @@ CarMaterials& carMaterials(int number) {
 
 const std::vector<MaterialPtr>& windowTints() {
   static const std::vector<MaterialPtr> tints = [] {
-    const Color c[10] = {{0.15f, 0.2f, 0.25f, 0.55f}, {0.05f, 0.05f, 0.05f, 0.85f}, {0.1f, 0.3f, 0.6f, 0.6f},
-                         {0.5f, 0.1f, 0.1f, 0.6f},    {0.1f, 0.45f, 0.2f, 0.6f},    {0.55f, 0.4f, 0.05f, 0.6f},
-                         {0.4f, 0.1f, 0.5f, 0.6f},    {0.7f, 0.7f, 0.75f, 0.5f},    {0.05f, 0.45f, 0.5f, 0.6f},
-                         {0.6f, 0.25f, 0.05f, 0.6f}};
+    // Dark enough that the glass reads as glass over any paint: a car's
+    // windows show its dark cabin, and the tint colours that.
+    const Color c[10] = {{0.12f, 0.16f, 0.22f, 0.86f}, {0.03f, 0.03f, 0.04f, 0.94f}, {0.08f, 0.22f, 0.5f, 0.86f},
+                         {0.45f, 0.08f, 0.08f, 0.86f}, {0.08f, 0.38f, 0.16f, 0.86f}, {0.5f, 0.36f, 0.04f, 0.86f},
+                         {0.34f, 0.08f, 0.44f, 0.86f}, {0.62f, 0.64f, 0.7f, 0.8f},   {0.04f, 0.4f, 0.45f, 0.86f},
+                         {0.55f, 0.22f, 0.04f, 0.86f}};
     std::vector<MaterialPtr> out;
     for (int k = 0; k < 10; ++k)
       out.push_back(textured("Window Tint " + std::to_string(k), c[k], textures::Window, 0.1f, 0.95f, ShaderKind::Transparent));

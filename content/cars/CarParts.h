@@ -12,10 +12,12 @@
 //     "Spoilers"    children "Spoiler 0".."Spoiler 8", one shown (0 is none)
 //     "Exhausts"    children "Exhaust 0".."Exhaust 4", one shown
 //     "Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"   CarWheel mounts; each
-//                   child "Model" holds "Rim 0".."Rim 9", one shown
+//                   child "Model" holds "Rim 0".."Rim 9", one shown; each
+//                   rim carries its "Tyre"
 //     "CameraPoses" children: the slow-motion camera poses
 //     "CameraReturn" the pose the camera returns to after them
 //     "NitroFlame"  (player cars) ParticleSystem, shown while nitro runs
+//     "Trim", "Lights"  dark plastic parts and the emissive lamps, last
 //   computer cars add AIDriver (off) and "NamePlate" with "Avatar",
 //   "Flag" (Image) and "Name" (Text).
 //

@@ -1,0 +1,276 @@
+#include "app/desktop/CarSheet.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/Affine2.h"
+#include "app/desktop/FontFiles.h"
+#include "app/desktop/PostPass.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/Window.h"
+#include "content/Scenes.h"
+#include "content/Textures.h"
+#include "content/cars/CarBodies.h"
+#include "content/cars/CarCatalog.h"
+#include "content/environment/Sky.h"
+#include "content/menu/MenuCar.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+namespace desktop {
+
+using namespace sky;
+
+namespace {
+
+constexpr int kCols = 5;
+constexpr int kCellW = 440, kLabelH = 44, kThreeH = 280, kSideH = 190, kTitleH = 64;
+constexpr int kSheetW = kCols * kCellW;
+constexpr int kCellH = kLabelH + kThreeH + kSideH;
+constexpr int kSheetH = kTitleH + 2 * kCellH;
+constexpr int kSuper = 2;  // tiles are drawn this many times larger and averaged down
+const char* kStage = "CarSheetStage";
+
+// Reads the bound framebuffer (w*s x h*s) averaged down by s: RGB, rows
+// top to bottom.
+std::vector<unsigned char> readTile(int w, int h, int s) {
+  std::vector<unsigned char> raw(static_cast<std::size_t>(w * s) * (h * s) * 4), tile(static_cast<std::size_t>(w) * h * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w * s, h * s, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < s; ++dy)
+          for (int dx = 0; dx < s; ++dx) {
+            const int sy = (h - 1 - row) * s + dy, sx = col * s + dx;  // GL rows run bottom-up
+            sum += raw[(static_cast<std::size_t>(sy) * (w * s) + sx) * 4 + c];
+          }
+        tile[(static_cast<std::size_t>(row) * w + col) * 3 + c] = static_cast<unsigned char>(sum / (s * s));
+      }
+  return tile;
+}
+
+// Share of the pixels of `tile` that differ clearly from `empty`: how much
+// of its tile the car (and its shadow) takes.
+float coverage(const std::vector<unsigned char>& tile, const std::vector<unsigned char>& empty) {
+  std::size_t differ = 0;
+  for (std::size_t p = 0; p + 2 < tile.size(); p += 3)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(tile[p + c] - empty[p + c]) > 24) {
+        ++differ;
+        break;
+      }
+  return static_cast<float>(differ) / static_cast<float>(tile.size() / 3);
+}
+
+struct Sheet {
+  std::vector<unsigned char> rgb = std::vector<unsigned char>(static_cast<std::size_t>(kSheetW) * kSheetH * 3, 0);
+  void put(int x, int y, int w, int h, const std::vector<unsigned char>& tile) {
+    for (int row = 0; row < h; ++row)
+      std::copy_n(&tile[static_cast<std::size_t>(row) * w * 3], static_cast<std::size_t>(w) * 3,
+                  &rgb[(static_cast<std::size_t>(y + row) * kSheetW + x) * 3]);
+  }
+};
+
+void buildStage(Engine& e) {
+  Object* sun = e.createObject("Sun");
+  sun->transform().setLocalEulerAngles({50, -35, 0});
+  sun->addComponent<Light>()->intensity = 1.15f;
+  auto& rs = RenderSettings::of(e);
+  rs.skybox = content::daySky();
+  rs.ambient = {0.5f, 0.56f, 0.66f, 1};
+  rs.fog = false;
+  auto floor = makeMaterial("Sheet Floor", {0.72f, 0.75f, 0.8f, 1});
+  floor->mainTexture = std::string(content::textures::Concrete);
+  floor->mainTextureScale = {6, 6};
+  Object* f = e.createObject("Floor");
+  f->transform().setLocalPosition({0, -0.1f, 0});
+  auto* r = f->addComponent<MeshRenderer>();
+  r->mesh = Mesh::cylinder(14, 0.2f, 48);
+  r->setSharedMaterial(floor);
+  Object* cam = e.createObject("SheetCamera");
+  cam->addComponent<Camera>();
+}
+
+// Lowest point of what the car draws, so its tyres stand on the floor.
+float lowestPoint(Object* car) {
+  float low = 1e9f;
+  for (MeshRenderer* r : car->getComponentsInChildren<MeshRenderer>(false)) {
+    if (!r->mesh || !r->object().activeInHierarchy()) continue;
+    const Mat4 m = r->transform().localToWorld();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 c{i & 1 ? r->mesh->boundsMax.x : r->mesh->boundsMin.x, i & 2 ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
+                   i & 4 ? r->mesh->boundsMax.z : r->mesh->boundsMin.z};
+      low = std::min(low, Vec3(m * Vec4(c, 1)).y);
+    }
+  }
+  return low < 1e8f ? low : 0;
+}
+
+long long triangles(Object* car) {
+  long long n = 0;
+  for (MeshRenderer* r : car->getComponentsInChildren<MeshRenderer>(false))
+    if (r->mesh && r->object().activeInHierarchy()) n += static_cast<long long>(r->mesh->indices.size() / 3);
+  return n;
+}
+
+void text(UiBatch& batch, Fonts& fonts, int font, const std::string& s, int px, float x, float y, Color c) {
+  const Affine2 screen{1, 0, 0, -1, 0, 0};
+  const TextLayout lay = fonts.atlas.layout(font, s, px, 0, Align::Left);
+  for (const PlacedGlyph& g : lay.glyphs)
+    batch.glyph(screen, Vec2(x + g.x0, -(y + g.y1)), Vec2(x + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1, c);
+}
+
+}  // namespace
+
+int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err) {
+  if (o.out.empty()) {
+    err << "error: --car-sheet needs --out FILE.png\n";
+    return 2;
+  }
+  Window window;
+  std::string error;
+  if (!window.open("Sky Stunt car sheet", 320, 240, false, false, error)) {
+    err << "error: " << error << "\n";
+    return 1;
+  }
+  int status = 0;
+  {
+    SceneRenderer scene;
+    PostPass target;
+    UiBatch batch;
+    Fonts fonts;
+    if (!scene.init() || !target.init() || !batch.init()) {
+      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
+      return 1;
+    }
+    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
+    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
+    if (fonts.regular < 0) fonts.regular = fonts.ui;
+
+    MemoryPreferenceStore prefs;
+    Device device;
+    Engine engine;
+    engine.setPrefs(&prefs);
+    engine.setDevice(&device);
+    content::registerAll(engine);
+    engine.registerScene(kStage, buildStage);
+    engine.loadSceneNow(kStage);
+    Object* camObj = engine.findObject("SheetCamera");
+    Camera* cam = camObj->getComponent<Camera>();
+    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
+    Sheet sheet;
+
+    struct View {
+      float yaw;
+      bool side;
+      int y, h;
+    };
+    const View views[2] = {{210, false, kLabelH, kThreeH}, {90, true, kLabelH + kThreeH, kSideH}};
+    auto aim = [&](const View& v) {
+      if (v.side) {
+        cam->orthographic = true;
+        cam->orthographicSize = 1.25f;
+        camObj->transform().setPosition({0, 0.8f, -12});
+        camObj->transform().lookAt({0, 0.8f, 0});
+      } else {
+        // The garage camera's line of sight onto the stand, from further
+        // off with a narrower lens so the car fills its tile.
+        cam->orthographic = false;
+        cam->fieldOfView = 27;
+        const Vec3 at{0, 0.62f, 0};
+        camObj->transform().setPosition(at + glm::normalize(Vec3(0, 1.8f, -7)) * 8.8f);
+        camObj->transform().lookAt(at);
+      }
+    };
+    auto shoot = [&](const View& v) {
+      engine.tick(1.0f / 60);
+      target.begin(kCellW * kSuper, v.h * kSuper);
+      scene.render(engine, kCellW * kSuper, v.h * kSuper, *pipeline);
+      return readTile(kCellW, v.h, kSuper);
+    };
+    std::vector<unsigned char> empty[2];
+    for (int i = 0; i < 2; ++i) {
+      aim(views[i]);
+      empty[i] = shoot(views[i]);
+    }
+    std::vector<std::string> lines;
+    for (int n = 1; n <= content::kPlayerCarCount; ++n) {
+      const int cx = ((n - 1) % kCols) * kCellW, cy = kTitleH + ((n - 1) / kCols) * kCellH;
+      long long tris = 0;
+      float covered[2] = {0, 0};
+      for (int i = 0; i < 2; ++i) {
+        const View& v = views[i];
+        Object* stand = engine.createObject("Stand");
+        stand->transform().setLocalEulerAngles({0, v.yaw, 0});
+        Object* car = content::buildMenuCar(engine, stand, n - 1);
+        engine.tick(1.0f / 60);  // the car's first frame applies its parts
+        stand->transform().setLocalPosition({0, -lowestPoint(car), 0});
+        tris = triangles(car);
+        aim(v);
+        const std::vector<unsigned char> tile = shoot(v);
+        covered[i] = coverage(tile, empty[i]);
+        sheet.put(cx, cy + v.y, kCellW, v.h, tile);
+        engine.destroy(stand);
+        engine.tick(1.0f / 60);
+      }
+      const content::CarModel& m = content::playerCar(n);
+      char info[160];
+      std::snprintf(info, sizeof info, "%s  -  %lld triangles", content::playerBody(n).style, tris);
+      lines.push_back(std::string(m.name) + "|" + info);
+      out << "Car" << n << " " << m.name << ": " << content::playerBody(n).style << ", " << tris << " triangles, covers "
+          << static_cast<int>(covered[0] * 100 + 0.5f) << "% " << static_cast<int>(covered[1] * 100 + 0.5f) << "%\n";
+    }
+
+    // Title and names: drawn with the game's fonts into the same target.
+    fonts.atlas.beginFrame();
+    auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
+      target.begin(w, h);
+      glClearColor(0.07f, 0.09f, 0.14f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      batch.begin(w, h);
+      draw();
+      batch.flush(fonts.atlas.texture());
+      sheet.put(x, y, w, h, readTile(w, h, 1));
+    };
+    label(0, 0, kSheetW, kTitleH, [&] {
+      text(batch, fonts, fonts.ui, "SKY STUNT  -  THE TEN CARS", 34, 20, 14, {1, 0.78f, 0.2f, 1});
+      text(batch, fonts, fonts.regular, "garage three-quarter view above, side view below", 22, 720, 22, {0.8f, 0.85f, 0.95f, 1});
+    });
+    for (int n = 1; n <= content::kPlayerCarCount; ++n) {
+      const int cx = ((n - 1) % kCols) * kCellW, cy = kTitleH + ((n - 1) / kCols) * kCellH;
+      const std::string& l = lines[static_cast<std::size_t>(n - 1)];
+      const std::string name = std::to_string(n) + "  " + l.substr(0, l.find('|')), info = l.substr(l.find('|') + 1);
+      label(cx, cy, kCellW, kLabelH, [&] {
+        text(batch, fonts, fonts.ui, name, 22, 12, 4, {1, 1, 1, 1});
+        text(batch, fonts, fonts.regular, info, 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
+      });
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
+      err << "error: cannot write " << o.out << "\n";
+      status = 1;
+    } else {
+      out << o.out << "\n";
+    }
+    
+  }
+  return status;
+}
+
+}  // namespace desktop
