@@ -1,5 +1,7 @@
 #include "content/EffectTemplates.h"
 
+#include <string_view>
+
 #include "Scripts/HammerCracksDestroy.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
@@ -10,20 +12,31 @@ namespace content {
 
 namespace {
 
+// One emitter of an effect: its look and which way it throws (pitch about
+// the effect's x axis, degrees; -90 throws straight up).
+struct Layer {
+  const char* preset;
+  float pitch;
+};
+
 struct EffectTemplate {
   const char* path;
   const char* name;
-  const char* preset;
+  Layer layers[3];
   float lifeSeconds;  // game time until the effect removes itself; 0: never
 };
 
-// The cracks remove themselves through their own component; the others
-// through a timed destroy, so a run never collects finished emitters.
+// The cracks remove themselves through their own component, the fireworks
+// through the win sequence that keeps them; the others through a timed
+// destroy, so a run never collects finished emitters. The splash is a
+// crown of spray thrown up, a cloud of mist and a ring of foam on the sea.
 constexpr EffectTemplate kEffects[] = {
-    {kWaterSplashPath, "WaterSplash", "splash", 3.0f},
-    {kHammerCracksPath, "HammerCracks", "cracks", 0.0f},
-    {kHammerSmokePath, "HammerSmoke", "smoke", 3.0f},
-    {kFireworksPath, "Fireworks", "fireworks", 0.0f},  // the win sequence keeps and removes it
+    {kWaterSplashPath, "WaterSplash", {{"splash", -90}, {"mist", -90}, {"foam", -90}}, 3.5f},
+    {kHammerCracksPath, "HammerCracks", {{"cracks", 0}}, 0.0f},
+    {kHammerSmokePath, "HammerSmoke", {{"smoke", 0}}, 3.0f},
+    {kFireworksPath, "Fireworks", {{"fireworks", 0}}, 0.0f},
+    {kLandingDustPath, "LandingDust", {{"dust", -90}}, 2.0f},
+    {kLandingSparksPath, "LandingSparks", {{"sparks", -90}, {"dust", -90}}, 2.0f},
 };
 
 }  // namespace
@@ -32,13 +45,24 @@ void registerEffectTemplates(Engine& engine) {
   for (const EffectTemplate& effect : kEffects) {
     engine.registerTemplate(effect.path, [effect](Engine& e) {
       Object* o = e.createObject(effect.name);
-      auto* ps = o->addComponent<ParticleSystem>();
-      ps->applyPreset(effect.preset);
-      if (std::string_view(effect.preset) == "cracks") o->addComponent<HammerCracksDestroy>();
+      for (const Layer& layer : effect.layers) {
+        if (!layer.preset) break;
+        // Each layer on a child: instantiating sets the root's rotation.
+        Object* host = e.createObject(layer.preset, o);
+        host->transform().setLocalRotation(Transform::fromEuler({layer.pitch, 0, 0}));
+        host->addComponent<ParticleSystem>()->applyPreset(layer.preset);
+      }
+      if (std::string_view(effect.layers[0].preset) == "cracks") o->addComponent<HammerCracksDestroy>();
       if (effect.lifeSeconds > 0) e.destroy(o, effect.lifeSeconds);
       return o;
     });
   }
+}
+
+std::vector<std::string> effectTemplatePaths() {
+  std::vector<std::string> out;
+  for (const EffectTemplate& effect : kEffects) out.emplace_back(effect.path);
+  return out;
 }
 
 }  // namespace content

@@ -16,7 +16,7 @@ std::vector<std::string> templatePaths() {
   out.push_back(kEnvironmentPath);
   for (int n = 1; n <= 10; ++n) out.push_back(playerCarPath(n));
   for (int n = 1; n <= 9; ++n) out.push_back(opponentCarPath(n));
-  for (const char* p : {kWaterSplashPath, kHammerCracksPath, kHammerSmokePath, kFireworksPath}) out.push_back(p);
+  for (const std::string& p : effectTemplatePaths()) out.push_back(p);
   return out;
 }
 

@@ -62,12 +62,26 @@ void main() {
 }
 )";
 
-int shapeFor(const std::string& preset) {
-  if (preset == "fireworks") return 2;
-  if (preset == "cracks") return 3;
-  if (preset == "flame") return 5;
-  if (preset == "sparkle") return 6;
-  return 1;
+// How each look is drawn: its sprite shape and how much its quads stretch
+// along their motion (seconds of travel added to their length), so sparks,
+// flame tongues and spray read as fast streaks rather than round dots.
+// `inherit` is the share of a moving emitter's velocity its particles keep:
+// a flame stays a tongue behind the exhaust, tyre smoke hangs where it rose.
+struct LookStyle {
+  const char* preset;
+  int shape;
+  float stretch;
+  float inherit;
+};
+constexpr LookStyle kStyles[] = {
+    {"fireworks", 2, 0.03f, 0}, {"cracks", 3, 0, 0},     {"flame", 5, 0.05f, 1.0f}, {"sparkle", 6, 0, 0.5f},
+    {"sparks", 2, 0.05f, 0},    {"splash", 1, 0.05f, 0}, {"tyresmoke", 1, 0, 0.25f},
+};
+
+LookStyle styleFor(const std::string& preset) {
+  for (const LookStyle& s : kStyles)
+    if (preset == s.preset) return s;
+  return {"", 1, 0, 0};
 }
 
 Color lerp(Color a, Color b, float t) {
@@ -107,8 +121,18 @@ void EffectsRenderer::simulate(Emitter& e, ParticleSystem& ps, float dt, int bud
   const Transform& t = ps.transform();
   const Vec3 origin = t.position();
   const Vec3 fwd = t.forward(), right = t.right(), up = t.up();
+  // A moving emitter spreads a frame's particles along the way it came, so
+  // a fast car leaves a trail rather than beads.
+  if (!e.placed) e.lastOrigin = origin;
+  e.placed = true;
+  // (A jump of more than 10 m in a frame is a respawn, not motion.)
+  const Vec3 moved = glm::length(origin - e.lastOrigin) < 10 ? origin - e.lastOrigin : Vec3(0);
+  const Vec3 carried = dt > 0 ? moved * (e.inherit / dt) : Vec3(0);
+  e.carried = carried;
+  e.lastOrigin = origin;
   auto spawn = [&](int n) {
     for (int i = 0; i < n && static_cast<int>(e.live.size()) < std::min(ps.maxParticles, budget); ++i) {
+      const float along = (static_cast<float>(i) + random_.range(0.0f, 1.0f)) / static_cast<float>(std::max(n, 1));
       // A direction within `spread` degrees of the emitter's forward.
       const float spread = glm::radians(std::clamp(ps.spread, 0.0f, 180.0f));
       const float cosA = 1 - random_.range(0.0f, 1.0f) * (1 - std::cos(spread));
@@ -116,8 +140,8 @@ void EffectsRenderer::simulate(Emitter& e, ParticleSystem& ps, float dt, int bud
       const float phi = random_.range(0.0f, 6.2831853f);
       const Vec3 dir = fwd * cosA + (right * std::cos(phi) + up * std::sin(phi)) * sinA;
       const float speed = ps.speed * random_.range(0.6f, 1.15f);
-      e.live.push_back({origin, dir * speed, 0, ps.lifetime * random_.range(0.7f, 1.1f), ps.startSize * random_.range(0.8f, 1.2f),
-                        ps.endSize});
+      e.live.push_back({origin - moved * (1 - along), dir * speed + carried, dt * (1 - along),
+                        ps.lifetime * random_.range(0.7f, 1.1f), ps.startSize * random_.range(0.8f, 1.2f), ps.endSize});
     }
   };
   if (ps.playCount() != e.seenPlays) {
@@ -152,6 +176,24 @@ void EffectsRenderer::quad(std::vector<Vertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec
 void EffectsRenderer::billboard(std::vector<Vertex>& out, Vec3 c, float size, Color col, int shape, const ViewInfo& view) {
   const Vec3 r = view.right * (size * 0.5f), u = view.up * (size * 0.5f);
   quad(out, c - r - u, c + r - u, c + r + u, c - r + u, Vec4(0, 0, 1, 1), col, shape);
+}
+
+void EffectsRenderer::streak(std::vector<Vertex>& out, Vec3 c, Vec3 travel, float size, Color col, int shape,
+                             const ViewInfo& view) {
+  // The travel as seen on screen: its part across the view direction.
+  const Vec3 toCam = glm::normalize(view.position - c);
+  Vec3 along = travel - toCam * glm::dot(travel, toCam);
+  const float len = glm::length(along);
+  if (len < size * 0.25f) {
+    billboard(out, c, size, col, shape, view);
+    return;
+  }
+  along /= len;
+  const Vec3 side = glm::normalize(glm::cross(along, toCam)) * (size * 0.5f);
+  const Vec3 half = along * (len * 0.5f + size * 0.5f);
+  // Centred behind the particle: the streak trails where it came from.
+  const Vec3 mid = c - along * (len * 0.5f);
+  quad(out, mid - half - side, mid + half - side, mid + half + side, mid - half + side, Vec4(0, 0, 1, 1), col, shape);
 }
 
 void EffectsRenderer::flush(std::vector<Vertex>& verts, bool additive, const ViewInfo& view, GLuint atlas) {
@@ -192,14 +234,21 @@ void EffectsRenderer::render(Engine& engine, const ViewInfo& view, FontAtlas& fo
           e = Emitter{};
           e.system = ps;
         }
-        e.shape = shapeFor(ps->preset);
+        const LookStyle style = styleFor(ps->preset);
+        e.shape = style.shape;
+        e.stretch = style.stretch;
+        e.inherit = style.inherit;
         seen[ps] = true;
         simulate(e, *ps, dt, std::max(0, maxParticles - particles_));
         particles_ += static_cast<int>(e.live.size());
         auto& out = ps->additive ? additive_ : alpha_;
         for (const Particle& p : e.live) {
           const float k = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
-          billboard(out, p.position, p.size0 + (p.size1 - p.size0) * k, lerp(ps->startColor, ps->endColor, k), e.shape, view);
+          const float size = p.size0 + (p.size1 - p.size0) * k;
+          const Color col = lerp(ps->startColor, ps->endColor, k);
+          // Streaks follow the motion away from the emitter, not the car's.
+          if (e.stretch > 0) streak(out, p.position, (p.velocity - e.carried) * e.stretch, size, col, e.shape, view);
+          else billboard(out, p.position, size, col, e.shape, view);
         }
       } else if (auto* line = dynamic_cast<LineRenderer*>(comp)) {
         const std::vector<Vec3> pts = line->worldPositions();

@@ -40,12 +40,19 @@ class EffectsRenderer {
     float carry = 0;
     int seenPlays = 0;
     int shape = 1;
+    float stretch = 0;
+    float inherit = 0;
+    sky::Vec3 lastOrigin{0};
+    sky::Vec3 carried{0};  // the velocity new particles took from the emitter this frame
+    bool placed = false;
   };
   struct Vertex {
     float x, y, z, u, v, r, g, b, a, shape;
   };
   void simulate(Emitter& e, sky::ParticleSystem& ps, float dt, int budget);
   void billboard(std::vector<Vertex>& out, sky::Vec3 c, float size, sky::Color col, int shape, const ViewInfo& view);
+  void streak(std::vector<Vertex>& out, sky::Vec3 c, sky::Vec3 travel, float size, sky::Color col, int shape,
+              const ViewInfo& view);
   void quad(std::vector<Vertex>& out, sky::Vec3 a, sky::Vec3 b, sky::Vec3 c, sky::Vec3 d, sky::Vec4 uv, sky::Color col,
             int shape);
   void flush(std::vector<Vertex>& verts, bool additive, const ViewInfo& view, GLuint atlas);

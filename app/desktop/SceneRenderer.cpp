@@ -55,6 +55,13 @@ std::uint64_t lookHash(const Material& m) {
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// A sky dark enough to see stars by: the night's lighting rules apply.
+bool isNightSky(const RenderSettings& rs) {
+  if (!rs.skybox) return false;
+  const Color z = rs.skybox->color;
+  return 0.3f * z.r + 0.59f * z.g + 0.11f * z.b < 0.18f;
+}
+
 int kindOf(ShaderKind k) {
   switch (k) {
     case ShaderKind::Lit: return 0;
@@ -320,19 +327,39 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   view_.valid = true;
   const Frustum frustum(view_.viewProj);
 
-  // The sun: the first active directional light.
+  // The sun: the first active directional light. Point and spot lights
+  // (lamps, headlights) light the scene only under a night sky, where they
+  // are what the player sees by; by day the sun drowns them.
   Vec3 sunDir = glm::normalize(Vec3(-0.35f, -0.8f, 0.45f));
   Vec3 sunColor(1, 0.97f, 0.9f);
-  bool sunShadows = true;
+  bool sunShadows = true, sunFound = false;
+  const bool night = isNightSky(rs);
+  lights_.clear();
   for (Object* o : engine.allObjects()) {
     if (!o->activeInHierarchy()) continue;
-    if (auto* l = o->getComponent<Light>(); l && l->enabled() && l->type == LightType::Directional) {
+    auto* l = o->getComponent<Light>();
+    if (!l || !l->enabled()) continue;
+    if (l->type == LightType::Directional) {
+      if (sunFound) continue;
+      sunFound = true;
       sunDir = glm::normalize(o->transform().forward());
       sunColor = rgb(l->color) * l->intensity;
       sunShadows = l->shadows;
-      break;
+    } else if (night && l->intensity > 0 && l->range > 0) {
+      const Vec3 p = o->transform().position();
+      Aabb reach;
+      reach.add(p - Vec3(l->range));
+      reach.add(p + Vec3(l->range));
+      if (!frustum.visible(reach)) continue;
+      lights_.push_back({p, glm::normalize(o->transform().forward()), rgb(l->color) * l->intensity, l->range,
+                         l->spotAngle > 0 ? std::cos(glm::radians(std::min(l->spotAngle, 89.0f))) : -1.0f,
+                         glm::distance(p, view_.position) - l->range});
     }
   }
+  // The nearest ones, by the distance to the edge of their reach.
+  std::sort(lights_.begin(), lights_.end(), [](const PointLight& a, const PointLight& b) { return a.score < b.score; });
+  if (lights_.size() > kMaxLights) lights_.resize(kMaxLights);
+  stats_.lights = static_cast<int>(lights_.size());
 
   gather(engine);
   buildStaticBatches();
@@ -385,6 +412,24 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   glUniform3f(surface_.uniform("uFog"), view_.fog.x, view_.fog.y, view_.fog.z);
   glUniform3f(surface_.uniform("uSkyColor"), horizon.x, horizon.y, horizon.z);
   glUniform1f(surface_.uniform("uTime"), static_cast<float>(engine.time().time));
+  {
+    float pos[kMaxLights * 4] = {}, col[kMaxLights * 4] = {}, dir[kMaxLights * 3] = {};
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+      const PointLight& l = lights_[i];
+      std::copy_n(&l.position.x, 3, pos + i * 4);
+      pos[i * 4 + 3] = l.range;
+      std::copy_n(&l.color.x, 3, col + i * 4);
+      col[i * 4 + 3] = l.cosCone;
+      std::copy_n(&l.direction.x, 3, dir + i * 3);
+    }
+    const GLsizei n = static_cast<GLsizei>(lights_.size());
+    glUniform1i(surface_.uniform("uLightCount"), n);
+    if (n > 0) {
+      glUniform4fv(surface_.uniform("uLightPos"), n, pos);
+      glUniform4fv(surface_.uniform("uLightColor"), n, col);
+      glUniform3fv(surface_.uniform("uLightDir"), n, dir);
+    }
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -412,8 +457,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
     glUniform3f(sky_.uniform("uGround"), ground.x, ground.y, ground.z);
     glUniform3f(sky_.uniform("uToSun"), -sunDir.x, -sunDir.y, -sunDir.z);
     glUniform3f(sky_.uniform("uSunColor"), sunColor.x, sunColor.y, sunColor.z);
-    const float lum = 0.3f * zenith.x + 0.59f * zenith.y + 0.11f * zenith.z;
-    glUniform1f(sky_.uniform("uNight"), lum < 0.18f ? 1.0f : 0.0f);
+    glUniform1f(sky_.uniform("uNight"), night ? 1.0f : 0.0f);
     glUniform1i(sky_.uniform("uOrtho"), cam->orthographic ? 1 : 0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

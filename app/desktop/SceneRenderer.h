@@ -57,6 +57,7 @@ class SceneRenderer {
     int staticRebuilds = 0;
     int instancedGroups = 0;
     int shadowDraws = 0;
+    int lights = 0;  // point and spot lights used this frame
   };
   const Stats& stats() const { return stats_; }
   // Drops every cached batch (a scene load).
@@ -105,6 +106,13 @@ class SceneRenderer {
   void drawStatic(const StaticBatch& b);
   void setConstantInstance();
   void renderShadows(const sky::RenderPipelineAsset& pipeline, sky::Vec3 sunDir);
+
+  static constexpr std::size_t kMaxLights = 12;  // as in the surface shader
+  struct PointLight {
+    sky::Vec3 position, direction, color;
+    float range, cosCone, score;
+  };
+  std::vector<PointLight> lights_;
 
   GlShader surface_;
   GlShader depth_;

@@ -63,6 +63,34 @@ uniform float uMetallic;
 uniform vec3 uEmission;
 uniform vec3 uSkyColor;
 uniform float uTime;
+// Point and spot lights near the camera: position and range; colour times
+// intensity and the cosine of the cone's edge (-1: no cone); the cone's axis.
+const int kMaxLights = 12;
+uniform int uLightCount;
+uniform vec4 uLightPos[kMaxLights];
+uniform vec4 uLightColor[kMaxLights];
+uniform vec3 uLightDir[kMaxLights];
+
+vec3 localLights(vec3 n, vec3 albedo) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPos[i].xyz - vWorld;
+    float dist = length(d);
+    float range = uLightPos[i].w;
+    if (dist >= range) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float fall = 1.0 - dist / range;
+    fall *= fall;
+    float cone = 1.0;
+    if (uLightColor[i].w > -0.5) {
+      float c = dot(-l, uLightDir[i]);
+      cone = smoothstep(uLightColor[i].w, mix(uLightColor[i].w, 1.0, 0.35), c);
+    }
+    float ndl = max(dot(n, l), 0.0) * 0.85 + 0.15;
+    sum += albedo * uLightColor[i].rgb * (ndl * fall * cone);
+  }
+  return sum;
+}
 
 float sunShadow(vec3 n) {
   if (uShadowStrength <= 0.0) return 1.0;
@@ -105,6 +133,7 @@ void main() {
     vec3 diffuseColor = albedo.rgb * (1.0 - 0.6 * uMetallic);
     vec3 highlightColor = mix(vec3(1.0), albedo.rgb, uMetallic);
     color = diffuseColor * (ambient + uSunColor * ndl * sh) + highlightColor * uSunColor * highlight * sh;
+    if (uLightCount > 0) color += localLights(n, diffuseColor);
     if (uKind == 5) {
       float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
       color = mix(color, uSkyColor, 0.15 + 0.55 * fresnel);

@@ -7,6 +7,7 @@
 #include "Scripts/new_env_selection.h"
 #include "content/Templates.h"
 #include "content/Textures.h"
+#include "content/environment/CarEffects.h"
 #include "content/environment/DayNightLighting.h"
 #include "content/levels/Geometry.h"
 #include "content/levels/LevelGenerator.h"
@@ -118,6 +119,7 @@ Object* buildEnvironment(Engine& e) {
   auto* lighting = root->addComponent<DayNightLighting>();
   lighting->sun = sun;
   lighting->moon = moon;
+  e.createObject("Car Effects", root)->addComponent<CarEffects>();
 
   // Scenery of the levels: clouds and distant islets along the corridor.
   Object* others = e.createObject("AllOtherLvls", root);

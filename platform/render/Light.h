@@ -1,5 +1,7 @@
 #pragma once
-// A light: the sun (directional, along the object's forward) or a point light.
+// A light: the sun (directional, along the object's forward) or a point
+// light; a point light with a spotAngle shines in a cone along its forward
+// (headlights).
 #include "platform/core/Component.h"
 
 namespace sky {
@@ -11,7 +13,8 @@ class Light : public Component {
   LightType type = LightType::Directional;
   Color color{1, 0.96f, 0.88f, 1};
   float intensity = 1;
-  float range = 10;  // point lights, world units
+  float range = 10;     // point lights, world units
+  float spotAngle = 0;  // degrees from the forward to the cone's edge; 0: every way
   bool shadows = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small billboard particle emitter (fireworks, water splash, hammer smoke
-// and cracks, the nitro flame, the garage car effect). Only the state lives
+// and cracks, the nitro flame, the garage car effect, landing dust and
+// sparks, tyre smoke). Only the state lives
 // here: whether it plays, since when, and how it looks; the desktop renderer
 // simulates and draws the particles, the headless build never does.
 //
@@ -41,7 +42,8 @@ class ParticleSystem : public Component {
   int playCount() const { return playCount_; }
   double playStartedAt() const { return startedAt_; }
 
-  // Looks: "fireworks", "splash", "smoke", "cracks", "flame", "sparkle".
+  // Looks: "fireworks", "splash", "smoke", "cracks", "flame", "sparkle",
+  // "dust", "sparks", "tyresmoke", "mist", "foam".
   // Unknown names are reported and change nothing. Returns whether applied.
   bool applyPreset(const std::string& name);
   static std::vector<std::string> presetNames();
