@@ -1,10 +1,9 @@
 // Console commands of the car features: the player's car and scripted input.
 #include <cmath>
-#include <iomanip>
 #include <ostream>
-#include <sstream>
 
 #include "app/console/Console.h"
+#include "app/console/Format.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -19,29 +18,15 @@ namespace {
 
 CarController* playerCar(Engine& engine) { return CarController::playerCar(engine); }
 
-std::string fixed(float v, int decimals) {
-  std::ostringstream s;
-  s << std::fixed << std::setprecision(decimals) << (std::abs(v) < 0.5f * std::pow(10.0f, -decimals) ? 0.0f : v);
-  return s.str();
-}
-
-std::string vec(Vec3 v, int decimals) { return fixed(v.x, decimals) + " " + fixed(v.y, decimals) + " " + fixed(v.z, decimals); }
-
-// Euler angles as -180..180, so a car that is level reads 0 rather than 359.9.
-Vec3 signedAngles(Vec3 a) {
-  for (int i = 0; i < 3; ++i) a[i] = a[i] > 180 ? a[i] - 360 : a[i];
-  return a;
-}
-
 std::string cmdCar(Context& ctx, const Args& a) {
   CarController* car = playerCar(ctx.engine);
   if (!car) return "no player car in the scene (try: load TestDeck)";
   const std::string sub = a.size() > 1 ? a[1] : "";
   if (sub.empty()) {
-    ctx.out << "speed " << fixed(car->speed, 2) << '\n';
+    ctx.out << "speed " << fixedText(car->speed, 2) << '\n';
     ctx.out << "grounded " << car->groundedWheelCount() << '\n';
-    ctx.out << "position " << vec(car->transform().position(), 2) << '\n';
-    ctx.out << "rotation " << vec(signedAngles(car->transform().eulerAngles()), 1) << '\n';
+    ctx.out << "position " << vecText(car->transform().position(), 2) << '\n';
+    ctx.out << "rotation " << vecText(signedAngles(car->transform().eulerAngles()), 1) << '\n';
     return {};
   }
   if (sub == "wheels") {
@@ -49,7 +34,7 @@ std::string cmdCar(Context& ctx, const Args& a) {
     for (auto& w : car->wheels)
       if (CarWheel* wheel = w.get())
         ctx.out << wheel->object().name() << ' ' << (wheel->isGrounded ? "grounded" : "air") << ' '
-                << fixed(wheel->compression, 2) << '\n';
+                << fixedText(wheel->compression, 2) << '\n';
     return {};
   }
   if (sub == "reset") {

@@ -3,6 +3,7 @@
 // own sub-tables, listed here, so --help always lists them all.
 #include "app/console/Console.h"
 #include "app/console/CoreCommands.h"
+#include "app/console/ObjectCommands.h"
 
 namespace console {
 
@@ -29,6 +30,12 @@ static std::vector<Command> coreCommands() {
       {"image", "image REF", "print the picture and colour of the referenced image", cmdImage},
       {"interactable", "interactable REF", "print whether the referenced button is interactable", cmdInteractable},
       {"click", "click REF", "press the referenced button as a player would", cmdClick},
+      {"find", "find Type | find NAME", "print the path of every live instance of Type, or of every object named NAME", cmdFind},
+      {"transform", "transform REF [local]", "print position, rotation (degrees) and scale, in the world or local", cmdTransform},
+      {"camera", "camera [REF]", "print a camera's field of view, position and whether it renders (default: the one rendering)", cmdCamera},
+      {"material", "material REF", "print the shader, colour, texture, texture offset and scale of a renderer's material", cmdMaterial},
+      {"audio", "audio", "print each playing sound (object, clip, volume, playing|paused), then the listener's volume", cmdAudio},
+      {"rigidbody", "rigidbody REF", "print a rigid body's velocity, angular velocity and whether it is kinematic", cmdRigidbody},
       {"pref", "pref get KEY | pref set KEY int|float|string VALUE | pref dump", "read and write saved state",
        cmdPref},
       {"net", "net [offline|carrier|lan]", "print or change the network reachability", cmdNet},
@@ -54,7 +61,10 @@ const std::vector<Command>& commandTable() {
 std::string helpText() {
   std::string s =
       "Console commands (one per line or separated by ';', '#' starts a comment).\n"
-      "REF is Type.field, Type.field[i] or Type::static, optionally followed by /N steps into children.\n";
+      "REF is Type.field, Type.field[i] or Type::static, optionally followed by /N steps into children;\n"
+      "or an object path /Scene/Name/Name[i]/... by names from the scene root (Scene: the active scene's name,\n"
+      "or KeepAlive for objects kept across loads; [i]: the i-th child of that name, from 0);\n"
+      "or OBJ:Type.field (OBJ:Type.op for call), the component Type on the object OBJ (a path or a REF).\n";
   for (const Command& c : commandTable()) {
     std::string usage = c.usage;
     s += "  " + usage;

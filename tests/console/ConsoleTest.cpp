@@ -1,5 +1,5 @@
-// The console against a small scene: parsing, references, bound calls and
-// the saved-state commands.
+// The console against small scenes: parsing, references and object paths,
+// bound calls, the saved-state commands and the reads of engine state.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "app/console/Console.h"
+#include "app/console/Refs.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -204,4 +209,137 @@ TEST_F(ConsoleTest, MemReportsResidentSizeAndHeapInUse) {
   EXPECT_GT(rss, heap / 2);
   EXPECT_EQ(errors, "");
   EXPECT_EQ(held[4096], 1);
+}
+
+// A scene where names repeat and the first instance of a type is not the
+// one a test means: a kept-alive Panelist comes first, two arms share a name.
+class ObjectPaths : public ConsoleTest {
+ protected:
+  ObjectPaths() {
+    engine->registerScene("World", [this](Engine& e) {
+      Object* keeper = e.createObject("Keeper");
+      keeper->addComponent<Panelist>()->count = 5;
+      e.keepAlive(keeper);
+      Object* rig = e.createObject("Rig");
+      for (int i = 0; i < 2; ++i) {
+        arms[i] = e.createObject("Arm", rig);
+        arms[i]->addComponent<Panelist>()->count = 3 + i;
+        e.createObject("Tip", arms[i])->transform().setLocalPosition({0, 0, 1});
+      }
+      arms[0]->transform().setPosition({1, 0, 0});
+      arms[0]->transform().setEulerAngles({0, 90, 0});
+      arms[0]->transform().setLocalScale({2, 2, 2});
+      arms[1]->getComponent<Panelist>()->panels.push_back(arms[0]);
+      auto* cam = arms[1]->addComponent<Camera>();
+      cam->fieldOfView = 45;
+      cam->depth = 1;
+      arms[1]->transform().setPosition({0, 5, -10});
+      e.createObject("Side", rig)->addComponent<Camera>();
+      for (int i = 0; i < 2; ++i) {
+        auto* r = e.createObject("Wall")->addComponent<MeshRenderer>();
+        auto m = makeMaterial("brick", {1, 0.5f, 0.25f, 1}, ShaderKind::Unlit);
+        m->mainTexture = i == 0 ? "bricks" : "";
+        m->mainTextureOffset = {0.25f, 0.5f};
+        m->mainTextureScale = {2, 1};
+        r->setSharedMaterial(m);
+      }
+      Object* speaker = e.createObject("Speaker");
+      auto* music = speaker->addComponent<AudioSource>();
+      music->clip = "engine";
+      music->volume = 0.5f;
+      music->loop = true;
+      music->play();
+      speaker->addComponent<AudioSource>()->clip = "horn";  // not playing
+      ball = e.createObject("Ball")->addComponent<Rigidbody>();
+    });
+    engine->loadSceneNow("World");
+    ball->setVelocity({1, 2, 3});
+  }
+  ~ObjectPaths() override { Audio::setPaused(false); }
+  Object* arms[2]{};
+  Rigidbody* ball = nullptr;
+};
+
+TEST_F(ObjectPaths, PathsNameTheInstanceThatTypeReferencesMiss) {
+  const std::string got = run(
+      "get Panelist.count; get /World/Rig/Arm:Panelist.count; get /World/Rig/Arm[1]:Panelist.count;"
+      "get /KeepAlive/Keeper:Panelist.count; name /World/Rig/Arm[1]/Tip; active /World/Rig/Arm[1];"
+      "get /World/Rig/Arm[1]:Panelist.panels[0]:Panelist.count; call /World/Rig/Arm[1]:Panelist.add 10;"
+      "set /World/Rig/Arm[0]:Panelist.title there; get /World/Rig/Arm[1]:Panelist.count;"
+      "get /World/Rig/Arm[0]:Panelist.title; active /World/Rig/Arm[1]/Tip false; active /World/Rig/Arm[1]/Tip");
+  EXPECT_EQ(got, "5\n3\n4\n5\nTip\ntrue\n3\n14\nthere\nfalse\n");
+  EXPECT_EQ(errors, "");
+}
+
+TEST_F(ObjectPaths, FindListsPathsThatResolveBackToTheirObjects) {
+  EXPECT_EQ(run("find Panelist"), "/KeepAlive/Keeper\n/World/Rig/Arm[0]\n/World/Rig/Arm[1]\n");
+  EXPECT_EQ(run("find Tip"), "/World/Rig/Arm[0]/Tip\n/World/Rig/Arm[1]/Tip\n");
+  EXPECT_EQ(run("find Camera"), "/World/Rig/Arm[1]\n/World/Rig/Side\n");
+  EXPECT_EQ(errors, "");
+  for (Object* o : engine->allObjects()) {
+    Object* back = nullptr;
+    EXPECT_EQ(console::resolveObject(*engine, console::objectPath(*o), back), "") << console::objectPath(*o);
+    EXPECT_EQ(back, o) << console::objectPath(*o);
+  }
+}
+
+TEST_F(ObjectPaths, ReadsOfEngineState) {
+  struct Case {
+    const char* command;
+    const char* expected;
+  } cases[] = {
+      {"transform /World/Rig/Arm[0]/Tip", "position 3.000 0.000 0.000\nrotation 0.000 90.000 0.000\nscale 2.000 2.000 2.000\n"},
+      {"transform /World/Rig/Arm[0]/Tip local", "position 0.000 0.000 1.000\nrotation 0.000 0.000 0.000\nscale 1.000 1.000 1.000\n"},
+      {"camera",
+       "object /World/Rig/Arm[1]\nfieldOfView 45\northographic false\northographicSize 5\nposition 0.000 5.000 -10.000\n"
+       "rendering true\n"},
+      {"camera /World/Rig/Side",
+       "object /World/Rig/Side\nfieldOfView 60\northographic false\northographicSize 5\nposition 0.000 0.000 0.000\n"
+       "rendering false\n"},
+      {"material /World/Wall",
+       "name brick\nshader Unlit\ncolor 1 0.5 0.25 1\ntexture bricks\noffset 0.250 0.500\nscale 2.000 1.000\n"},
+      {"material /World/Wall[1]",
+       "name brick\nshader Unlit\ncolor 1 0.5 0.25 1\ntexture none\noffset 0.250 0.500\nscale 2.000 1.000\n"},
+      {"rigidbody /World/Ball", "velocity 1.000 2.000 3.000\nangularVelocity 0.000 0.000 0.000\nkinematic false\n"},
+      {"audio", "/World/Speaker engine 0.5 playing\nlistener 1 playing\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.command), c.expected) << c.command;
+    EXPECT_EQ(errors, "") << c.command;
+  }
+  Audio::setPaused(true);
+  EXPECT_EQ(run("audio"), "/World/Speaker engine 0.5 paused\nlistener 1 paused\n");
+  run("set AudioSource.volume 0.25; call AudioSource.Stop");
+  EXPECT_EQ(run("audio"), "listener 1 paused\n");
+}
+
+TEST_F(ObjectPaths, BadPathsAndReadsSayWhatWasNotFound) {
+  struct Case {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"name /Nowhere/Rig", "no scene 'Nowhere' for '/Nowhere/Rig' (paths start with /World/ or /KeepAlive/)"},
+      {"name /World", "'/World' names a scene, not an object"},
+      {"name /World/Rig/Leg", "/World/Rig has no child named 'Leg'"},
+      {"name /World/Rig/Arm[2]", "/World/Rig has 2 children named 'Arm', no [2]"},
+      {"name /World/Rig/Arm[x]", "bad index 'Arm[x]' in path '/World/Rig/Arm[x]'"},
+      {"name /World//Rig", "empty name in path '/World//Rig'"},
+      {"get /World/Rig:Panelist.count", "no Panelist on /World/Rig"},
+      {"get /World/Rig/Arm:Panelist::total", "Panelist::total is a static and belongs to no object"},
+      {"get /World/Rig/Arm:Nope.count", "no component type named 'Nope'"},
+      {"get /World/Rig/Arm:Panelist.title:Text.text", "/World/Rig/Arm:Panelist.title is not a reference to an object"},
+      {"call /World/Rig:Panelist.bump", "no Panelist on /World/Rig"},
+      {"set /World/Rig 3", "/World/Rig cannot be set from the console"},
+      {"camera /World/Wall", "/World/Wall[0] has no camera"},
+      {"material /World/Rig", "/World/Rig has no mesh renderer"},
+      {"rigidbody /World/Speaker", "/World/Speaker has no rigidbody"},
+      {"transform /World/Rig sideways", "usage: transform REF [local]"},
+      {"find Nobody", "no object named 'Nobody' in scene 'World' (and no component type of that name)"},
+      {"find Text", "no live Text in scene 'World'"},
+  };
+  for (const Case& c : cases) {
+    run(c.command);
+    EXPECT_TRUE(ctx.hadError) << c.command;
+    EXPECT_EQ(errors, "error: " + std::string(c.error) + "\n") << c.command;
+  }
 }
