@@ -20,7 +20,7 @@ std::string cmdButtons(Context& ctx, const Args& a) {
 
 std::string cmdPress(Context& ctx, const Args& a) {
   if (a.size() != 2) return "usage: press PATH";
-  sky::Object* o = objectAtPath(ctx.engine, a[1]);
+  sky::Object* o = objectAtPressPath(ctx.engine, a[1]);
   if (!o) return "press: no object at '" + a[1] + "'";
   auto* b = o->getComponent<sky::Button>();
   if (!b) return "press: " + a[1] + " has no button";

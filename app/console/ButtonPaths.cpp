@@ -25,7 +25,7 @@ std::vector<sky::Object*> childrenOf(const sky::Object& o) {
 
 }  // namespace
 
-std::string objectPath(const sky::Object& object) {
+std::string pressPath(const sky::Object& object) {
   std::string path;
   for (const sky::Object* o = &object; o; o = o->parent()) {
     const std::vector<sky::Object*> siblings =
@@ -35,7 +35,7 @@ std::string objectPath(const sky::Object& object) {
   return path;
 }
 
-sky::Object* objectAtPath(sky::Engine& engine, std::string_view path) {
+sky::Object* objectAtPressPath(sky::Engine& engine, std::string_view path) {
   std::vector<sky::Object*> level = engine.rootObjects();
   sky::Object* found = nullptr;
   while (!path.empty()) {
@@ -62,7 +62,7 @@ std::vector<PressableButton> pressableButtons(sky::Engine& engine) {
     if (b && b->interactable && b->isActiveAndEnabled()) out.push_back({{}, b});
   });
   // Paths after the walk: building them lists the roots, which the walk must not do.
-  for (PressableButton& p : out) p.path = objectPath(p.button->object());
+  for (PressableButton& p : out) p.path = pressPath(p.button->object());
   return out;
 }
 

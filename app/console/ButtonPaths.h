@@ -23,8 +23,9 @@ struct PressableButton {
 // Buttons that are active in the hierarchy, enabled and interactable, in
 // the engine's object order (keep-alive objects first, then creation order).
 std::vector<PressableButton> pressableButtons(sky::Engine& engine);
-std::string objectPath(const sky::Object& object);
+// The path `press` takes: scene-relative names, "#k" for the k-th repeat.
+std::string pressPath(const sky::Object& object);
 // Null if no live object has that path.
-sky::Object* objectAtPath(sky::Engine& engine, std::string_view path);
+sky::Object* objectAtPressPath(sky::Engine& engine, std::string_view path);
 
 }  // namespace console
