@@ -408,7 +408,8 @@ void GameManager::enableWinBUttons() {
 }
 
 void GameManager::enableWinButton() {
-  if (winbuttons.size() > 2) show(winbuttons[2]);
+  // The third control is the x2 offer: gone once the reward is doubled.
+  if (winbuttons.size() > 2) show(winbuttons[2], !rewardDoubled_);
 }
 
 void GameManager::destroyGamePlayObjects() {
@@ -719,7 +720,7 @@ void GameManager::skipLevelFun() {
 }
 
 void GameManager::cashDouble() {
-  if (!All_AdsManager::Instance) return;
+  if (!All_AdsManager::Instance || rewardDoubled_) return;
   Ref<GameManager> self = this;
   All_AdsManager::Instance->Show_RewardedAds([self] {
     if (self) self->doublerewardFun();
@@ -727,6 +728,10 @@ void GameManager::cashDouble() {
 }
 
 void GameManager::doublerewardFun() {
+  // One doubling per win: a second video would pay the doubled reward again.
+  if (rewardDoubled_) return;
+  rewardDoubled_ = true;
+  if (winbuttons.size() > 2) show(winbuttons[2], false);
   lvlscore = 2 * lvlscore;
   showText(levelscorewintext, std::to_string(lvlscore));
   prefs::setInt(keys::TotalCash, prefs::getInt(keys::TotalCash) + lvlscore);
