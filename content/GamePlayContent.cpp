@@ -68,7 +68,48 @@ AnimClip clip(std::initializer_list<AnimKey> keys, bool loop = false) {
   return c;
 }
 
+// A red helicopter with a spinning rotor, nose along +Z; `rope` gets the
+// rope it carries a car on, if asked for.
+Object* helicopterModel(Engine& e, Object* parent, const std::string& name, Object** rope = nullptr) {
+  Object* heli = e.createObject(name, parent);
+  boxModel(e, heli, "HeliBody", {2.6f, 2.2f, 5.5f}, {0, 0, 0}, {0.85f, 0.2f, 0.15f, 1});
+  boxModel(e, heli, "HeliTail", {0.6f, 0.6f, 5}, {0, 0.4f, -4.6f}, {0.85f, 0.2f, 0.15f, 1});
+  boxModel(e, heli, "HeliSkids", {2.8f, 0.2f, 4}, {0, -1.3f, 0}, {0.2f, 0.2f, 0.2f, 1});
+  Object* rotor = boxModel(e, heli, "Rotor", {11, 0.1f, 0.5f}, {0, 1.3f, 0}, {0.15f, 0.15f, 0.15f, 1});
+  auto* spin = rotor->addComponent<WheelSpin>();
+  spin->axis = {0, 1, 0};
+  spin->speed = 1440;
+  if (rope) *rope = boxModel(e, heli, "Rope", {0.08f, 6, 0.08f}, {0, -4.5f, 0}, {0.1f, 0.1f, 0.1f, 1});
+  return heli;
+}
+
 }  // namespace
+
+void buildFreeModeHelicopter(Engine& e, GameManager& gm) {
+  // Circles over the park ahead of the start, where the driver sees it, high
+  // enough to clear the ramps, once every 40 s.
+  constexpr float kRadius = 35, kHeight = 14, kAhead = 80, kLap = 40;
+  constexpr int kKeys = 16;
+  const Pose start = commonStartPose();
+  const float h = glm::radians(start.heading);
+  const Vec3 centre = start.position + Vec3(std::sin(h), 0, std::cos(h)) * kAhead + Vec3(0, kHeight, 0);
+  Object* heli = helicopterModel(e, nullptr, "FreeModeHelicopter");
+  auto* anim = heli->addComponent<Animator>();
+  AnimClip lap;
+  lap.loop = true;
+  for (int i = 0; i <= kKeys; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kKeys;
+    // Counter-clockwise seen from above, nose along the circle, banked in.
+    const float yaw = -glm::degrees(a);
+    lap.keys.push_back({kLap * static_cast<float>(i) / kKeys,
+                        centre + Vec3(kRadius * std::cos(a), 2 * std::sin(3 * a), kRadius * std::sin(a)),
+                        {0, yaw, 8}});
+  }
+  anim->clips["Circle"] = lap;
+  anim->defaultState = "Circle";
+  heli->setActive(false);  // the run's start shows it in free mode
+  gm.freemodeheli = heli;
+}
 
 std::vector<float> timerLevelLimits() {
   // Harder (longer) tracks come first in timer mode; the limit gives the
@@ -175,15 +216,8 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
   // Helicopter carrying the car on a rope, flying in over 10 s.
   const Vec3 far = land + Vec3(-30, 45, -160);
   const Vec3 over = land + Vec3(0, 22, 0);
-  Object* heli = e.createObject("Helicopter", intro);
-  boxModel(e, heli, "HeliBody", {2.6f, 2.2f, 5.5f}, {0, 0, 0}, {0.85f, 0.2f, 0.15f, 1});
-  boxModel(e, heli, "HeliTail", {0.6f, 0.6f, 5}, {0, 0.4f, -4.6f}, {0.85f, 0.2f, 0.15f, 1});
-  boxModel(e, heli, "HeliSkids", {2.8f, 0.2f, 4}, {0, -1.3f, 0}, {0.2f, 0.2f, 0.2f, 1});
-  Object* rotor = boxModel(e, heli, "Rotor", {11, 0.1f, 0.5f}, {0, 1.3f, 0}, {0.15f, 0.15f, 0.15f, 1});
-  auto* spin = rotor->addComponent<WheelSpin>();
-  spin->axis = {0, 1, 0};
-  spin->speed = 1440;
-  Object* rope = boxModel(e, heli, "Rope", {0.08f, 6, 0.08f}, {0, -4.5f, 0}, {0.1f, 0.1f, 0.1f, 1});
+  Object* rope = nullptr;
+  Object* heli = helicopterModel(e, intro, "Helicopter", &rope);
   auto* heliAnim = heli->addComponent<Animator>();
   heliAnim->clips["Fly"] = clip({{0, far, {12, 10, 0}}, {9.3f, over, {0, 0, 0}}, {14, over + Vec3(20, 25, 60), {-10, 20, 0}}});
   heliAnim->defaultState = "Fly";

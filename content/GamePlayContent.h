@@ -34,6 +34,9 @@ void buildObjectiveCutscene(sky::Engine& engine, GameManager& gm);
 // the one that drops onto the start.
 sky::Object* buildIntroRig(sky::Engine& engine, GameManager& gm);
 void buildEndCutscene(sky::Engine& engine, GameManager& gm);
+// The free-mode helicopter (`freemodeheli`), circling over the park; hidden
+// until the run's start shows it in free mode.
+void buildFreeModeHelicopter(sky::Engine& engine, GameManager& gm);
 // A lens flare where the sun is, hidden while the track or an island is
 // between it and the camera.
 void buildSunFlare(sky::Engine& engine);

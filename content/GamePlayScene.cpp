@@ -344,6 +344,7 @@ void buildWorld(Scene& s) {
   if (startCameraIntro) buildIntroRig(s.e, *gm);
   else buildObjectiveCutscene(s.e, *gm);
   buildEndCutscene(s.e, *gm);
+  buildFreeModeHelicopter(s.e, *gm);
   buildSunFlare(s.e);
   gm->skyboxes = skyboxes();
   gm->timecounter = timerLevelLimits();

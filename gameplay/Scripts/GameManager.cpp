@@ -408,7 +408,8 @@ void GameManager::enableWinBUttons() {
 }
 
 void GameManager::enableWinButton() {
-  if (winbuttons.size() > 2) show(winbuttons[2]);
+  // The third control is the x2 offer: gone once the reward is doubled.
+  if (winbuttons.size() > 2) show(winbuttons[2], !rewardDoubled_);
 }
 
 void GameManager::destroyGamePlayObjects() {
@@ -721,7 +722,7 @@ void GameManager::skipLevelFun() {
 }
 
 void GameManager::cashDouble() {
-  if (!All_AdsManager::Instance) return;
+  if (!All_AdsManager::Instance || rewardDoubled_) return;
   Ref<GameManager> self = this;
   All_AdsManager::Instance->Show_RewardedAds([self] {
     if (self) self->doublerewardFun();
@@ -729,6 +730,10 @@ void GameManager::cashDouble() {
 }
 
 void GameManager::doublerewardFun() {
+  // One doubling per win: a second video would pay the doubled reward again.
+  if (rewardDoubled_) return;
+  rewardDoubled_ = true;
+  if (winbuttons.size() > 2) show(winbuttons[2], false);
   lvlscore = prefs::saturatingAdd(lvlscore, lvlscore);
   showText(levelscorewintext, std::to_string(lvlscore));
   prefs::addInt(keys::TotalCash, lvlscore);

@@ -190,5 +190,6 @@ class GameManager : public sky::Component {
   Ending ending_ = Ending::none;
   bool settled_ = false;  // an outcome popup has opened for this ending
   bool raceLost_ = false;
+  bool rewardDoubled_ = false;
   static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };

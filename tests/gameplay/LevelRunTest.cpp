@@ -199,6 +199,27 @@ TEST_F(LevelRun, DoublingAndFreeCoins) {
   EXPECT_EQ(toastMgr->dialogText->text, "You Have Got 100 Coins");
 }
 
+// A win's reward doubles once: videos watched after that pay nothing more,
+// and the x2 control is no longer offered.
+TEST_F(LevelRun, DoublingPaysOncePerWin) {
+  startRun(2);
+  for (int i = 0; i < 3; ++i) gm->winbuttons.push_back(engine->createObject("WinButton" + std::to_string(i)));
+  store.setInt(keys::TotalCash, 1000);
+  GameManager::winbool = true;
+  frames(1);
+  const int base = gm->lvlscore;
+  ads->ButtonNoThanksWin();
+  runFor(2.1);
+  ASSERT_TRUE(gm->winbuttons[2]->activeSelf()) << "the x2 control is offered on the win panel";
+  for (int video = 0; video < 3; ++video) gm->doublerewardFun();
+  EXPECT_EQ(store.getInt(keys::TotalCash), 1000 + 3 * base);
+  EXPECT_EQ(gm->levelscorewintext->text, std::to_string(2 * base));
+  EXPECT_FALSE(gm->winbuttons[2]->activeSelf());
+  gm->enableWinBUttons();
+  runFor(1.1);
+  EXPECT_FALSE(gm->winbuttons[2]->activeSelf()) << "offered again after the doubling";
+}
+
 TEST_F(LevelRun, TimerClockCountsDownThenEndsTheRunOnce) {
   store.setInt(keys::CurrentLvlTimer, 7);
   startRun(3);

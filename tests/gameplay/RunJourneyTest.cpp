@@ -234,7 +234,7 @@ TEST_F(RunJourney, HudRespawnCancelsTheCrashsPendingFail) {
 }
 
 // Free mode has its helicopter over the park; the other modes do not.
-TEST_F(RunJourney, DISABLED_FreeModeShowsItsHelicopter) {
+TEST_F(RunJourney, FreeModeShowsItsHelicopter) {
   for (int mode : {1, 2}) {
     SCOPED_TRACE(testing::Message() << "mode " << mode);
     load(mode);
