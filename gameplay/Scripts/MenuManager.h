@@ -170,6 +170,8 @@ class MenuManager : public sky::Component {
   // The back-press counter without the overlay (1 becomes 0, else +1).
   void advanceBackCounter();
   void requestUnlockVideo();
+  // The saved "dummylevel" when its grid has it, else -1 (with a message).
+  int unlockableLevel();
   // Backing out to a level grid ends a one-off play opened by a video.
   void leaveVideoLaunch();
   void setMultiTouch(bool on);
