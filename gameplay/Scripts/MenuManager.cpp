@@ -296,15 +296,15 @@ void MenuManager::close_cash_panel() {
 }
 
 void MenuManager::watch_video() {
-  // The reward may come after this scene is gone; the menu it belonged to
-  // must not be touched then.
-  sky::Ref<MenuManager> self = this;
-  menuAds::showRewarded([self] {
-    if (MenuManager* m = self.get()) m->give_cashh();
-  });
+  // The reward may come after this scene is gone (a level run loaded
+  // first). The coins are saved state, not the menu's: they are paid then
+  // too, without touching the menu.
+  menuAds::showRewarded(&MenuManager::payCoinsVideo);
 }
 
-void MenuManager::give_cashh() {
+void MenuManager::give_cashh() { payCoinsVideo(); }
+
+void MenuManager::payCoinsVideo() {
   prefs::addInt(keys::TotalCash, kCoinsVideoReward);
   if (Rewdialogmanager* toast = Rewdialogmanager::instance.get()) toast->ShowDialog("You Have Got 100 coins");
 }

@@ -105,6 +105,9 @@ class MenuManager : public sky::Component {
   void close_cash_panel();
   void watch_video();
   void give_cashh();
+  // The coins video's reward: saved cash and the toast of whichever scene
+  // is up; it needs no menu.
+  static void payCoinsVideo();
   void video_not_avail();
   void hidevideonot();
   void loadAd();

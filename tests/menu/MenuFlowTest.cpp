@@ -11,6 +11,7 @@
 #include "ads/RectBanner_AdManager.h"
 #include "ads/RewardedInterstitial_AdManager.h"
 #include "ads/Rewarded_AdManager.h"
+#include "garage/store_final.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -194,6 +195,58 @@ TEST_F(MenuFlow, CoinsVideoPaysOneHundredOnlyWhenEarned) {
     EXPECT_EQ(store.getInt(keys::TotalCash), 40 + c.paid);
     EXPECT_EQ(menu().TotalCash[0]->text, std::to_string(40 + c.paid));
     device.setReachability(Reachability::ViaLocalArea);
+  }
+}
+
+TEST_F(MenuFlow, ARewardWhoseSceneIsGoneStillPaysCoinsAndDropsTheRest) {
+  // The player earns the reward, but another scene has loaded before it
+  // arrives. Coins are saved state and are paid; a level or a car play
+  // needs the menu that asked for it and is dropped with a message.
+  struct Case {
+    const char* what;
+    const char* from;
+    std::function<void()> ask;
+    const char* next;
+    int cash;
+    const char* dropped;  // null: nothing is dropped
+  };
+  const Case cases[] = {
+      {"coins video of the menu", "MainMenu", [this] { menu().watch_video(); }, "GamePlay", 140, nullptr},
+      {"coins video of a run", "GamePlay", [] { GameManager::instance->watch_video(); }, "MainMenu", 140, nullptr},
+      {"a locked level", "MainMenu",
+       [this] {
+         menu().showLoadingSinglePlayer_selectbtn(2);
+         menu().single_player_click();
+         menu().select_level(7);
+       },
+       "GamePlay", 40, "the level opened by the video is dropped"},
+      {"a car not owned", "MainMenu", [] { store_final::instance->watch_video_for_unlock_car(); }, "GamePlay", 40,
+       "the car play earned by the video is dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameStatics();
+    store.setInt(keys::TotalCash, 40);
+    store.setInt(keys::levelfromvideo, 0);
+    openMenu(true);
+    if (std::string(c.from) != "MainMenu") {
+      MenuManager::singleModeIntValue = 2;
+      ASSERT_TRUE(engine->loadSceneNow(c.from));
+      frames(1);
+    }
+    testing_support::LogCapture logs;
+    sdk().headlessViewer().queueOutcome(ShowOutcome::Earn);
+    c.ask();
+    frames(2);
+    ASSERT_TRUE(sdk().ads().presentedAd()) << "the video plays";
+    ASSERT_TRUE(engine->loadSceneNow(c.next));
+    runFor(3);
+    EXPECT_EQ(store.getInt(keys::TotalCash), c.cash);
+    if (c.dropped) {
+      EXPECT_TRUE(logs.contains(c.dropped));
+    }
+    EXPECT_EQ(store.getInt(keys::levelfromvideo), 0);
+    EXPECT_EQ(store.getInt(keys::videoforCar(0)), 0);
   }
 }
 
