@@ -724,8 +724,9 @@ void GameManager::skipLevelFun() {
 void GameManager::cashDouble() {
   if (!All_AdsManager::Instance || rewardDoubled_) return;
   Ref<GameManager> self = this;
-  All_AdsManager::Instance->Show_RewardedAds([self] {
+  All_AdsManager::Instance->Show_RewardedAds([self, score = lvlscore] {
     if (self) self->doublerewardFun();
+    else prefs::addInt(keys::TotalCash, prefs::saturatingAdd(score, score));  // the run is gone; the cash is saved
   });
 }
 
@@ -748,13 +749,13 @@ void GameManager::hiderewardedtxt() {
 
 void GameManager::watch_video() {
   if (!All_AdsManager::Instance) return;
-  Ref<GameManager> self = this;
-  All_AdsManager::Instance->Show_RewardedAds([self] {
-    if (self) self->give_cashh();
-  });
+  // Saved cash, paid even when the run is gone before the reward comes.
+  All_AdsManager::Instance->Show_RewardedAds([] { payRunCoinsVideo(); });
 }
 
-void GameManager::give_cashh() {
+void GameManager::give_cashh() { payRunCoinsVideo(); }
+
+void GameManager::payRunCoinsVideo() {
   prefs::addInt(keys::TotalCash, 100);
   if (Rewdialogmanager::instance) Rewdialogmanager::instance->ShowDialog("You Have Got 100 Coins");
 }

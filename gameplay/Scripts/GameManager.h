@@ -137,6 +137,7 @@ class GameManager : public sky::Component {
   void hiderewardedtxt();
   void watch_video();
   void give_cashh();
+  static void payRunCoinsVideo();
   void video_not();
   void hidenotavailable();
 

@@ -35,8 +35,11 @@ void requestRect() {
 void showInterstitial() {
   if (auto* m = All_AdsManager::Instance.get()) m->Show_InterstitialAds();
 }
-void showRewarded(std::function<void()> onReward) {
-  if (auto* m = All_AdsManager::Instance.get()) m->Show_RewardedAds(std::move(onReward));
+bool showRewarded(std::function<void()> onReward) {
+  auto* m = All_AdsManager::Instance.get();
+  if (!m || !m->rewardedAdAvailable()) return false;
+  m->Show_RewardedAds(std::move(onReward));
+  return true;
 }
 void initMainMenu() {
   if (auto* m = All_AdsManager::Instance.get()) m->InitAds_onMainMenu();

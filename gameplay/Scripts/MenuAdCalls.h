@@ -16,8 +16,9 @@ void hideRect();
 void destroyRect();
 void requestRect();
 void showInterstitial();
-// The reward callback runs only when the reward is earned.
-void showRewarded(std::function<void()> onReward);
+// The reward callback runs only when the reward is earned. False when no
+// rewarded ad could be shown (offline, none ready, no ads at all).
+bool showRewarded(std::function<void()> onReward);
 void initMainMenu();
 void logLevelSelection(int levelIndex, const char* screenName);
 

@@ -296,15 +296,15 @@ void MenuManager::close_cash_panel() {
 }
 
 void MenuManager::watch_video() {
-  // The reward may come after this scene is gone; the menu it belonged to
-  // must not be touched then.
-  sky::Ref<MenuManager> self = this;
-  menuAds::showRewarded([self] {
-    if (MenuManager* m = self.get()) m->give_cashh();
-  });
+  // The reward may come after this scene is gone (a level run loaded
+  // first). The coins are saved state, not the menu's: they are paid then
+  // too, without touching the menu.
+  menuAds::showRewarded(&MenuManager::payCoinsVideo);
 }
 
-void MenuManager::give_cashh() {
+void MenuManager::give_cashh() { payCoinsVideo(); }
+
+void MenuManager::payCoinsVideo() {
   prefs::addInt(keys::TotalCash, kCoinsVideoReward);
   if (Rewdialogmanager* toast = Rewdialogmanager::instance.get()) toast->ShowDialog("You Have Got 100 coins");
 }
@@ -526,21 +526,35 @@ void MenuManager::select_level_MultiPlayer(int index) { selectInGrid(raceGrid_, 
 
 void MenuManager::requestUnlockVideo() {
   sky::Ref<MenuManager> self = this;
-  menuAds::showRewarded([self] {
+  const std::string name = describe();
+  const bool shownAd = menuAds::showRewarded([self, name] {
     if (MenuManager* m = self.get()) m->after_unlock_lvl();
+    // Opening a level needs this menu: once it is gone the reward has
+    // nothing to open.
+    else sky::logWarning(name + ": the level opened by the video is dropped: the menu closed before the reward came");
   });
+  if (!shownAd) video_not_avail();
 }
 
-void MenuManager::watch_video_for_unlock_lvl() { requestUnlockVideo(); }
+void MenuManager::watch_video_for_unlock_lvl() {
+  // Refused before the player watches an ad that could open nothing.
+  if (unlockableLevel() >= 0) requestUnlockVideo();
+}
+
+int MenuManager::unlockableLevel() {
+  // "dummylevel" comes from the save: a value its grid does not have opens
+  // nothing. The race grid is the one on screen while a race is chosen.
+  const GridRow& grid = shown(multiplayer_level_selection) ? raceGrid_ : classicGrid_;
+  const int level = prefs::getInt(keys::dummylevel);
+  if (level >= 0 && level < grid.levelCount) return level;
+  sky::logWarning(describe() + ": the level to open, " + std::to_string(level) + ", is not one of 0.." +
+                  std::to_string(grid.levelCount - 1));
+  return -1;
+}
 
 void MenuManager::after_unlock_lvl() {
-  // "dummylevel" comes from the save: a value no grid has opens nothing.
-  const int level = prefs::getInt(keys::dummylevel);
-  if (level < 0 || level >= classicGrid_.levelCount) {
-    sky::logWarning(describe() + ": the level to open, " + std::to_string(level) + ", is not one of 0.." +
-                    std::to_string(classicGrid_.levelCount - 1));
-    return;
-  }
+  const int level = unlockableLevel();
+  if (level < 0) return;
   prefs::setInt(keys::levelfromvideo, 1);
   prefs::setInt(keys::CurrentLvl, level);
   prefs::setInt(keys::CurrentLvlTimer, level);

@@ -105,6 +105,9 @@ class MenuManager : public sky::Component {
   void close_cash_panel();
   void watch_video();
   void give_cashh();
+  // The coins video's reward: saved cash and the toast of whichever scene
+  // is up; it needs no menu.
+  static void payCoinsVideo();
   void video_not_avail();
   void hidevideonot();
   void loadAd();
@@ -170,6 +173,8 @@ class MenuManager : public sky::Component {
   // The back-press counter without the overlay (1 becomes 0, else +1).
   void advanceBackCounter();
   void requestUnlockVideo();
+  // The saved "dummylevel" when its grid has it, else -1 (with a message).
+  int unlockableLevel();
   // Backing out to a level grid ends a one-off play opened by a video.
   void leaveVideoLaunch();
   void setMultiTouch(bool on);

@@ -25,6 +25,8 @@ void adsLog(std::string_view message) {
 
 void adsLogAlways(std::string_view message) { sky::logDebug(message); }
 
+void adsLogFailure(std::string_view message) { sky::logWarning(message); }
+
 void adsGuard(const std::function<void()>& call, bool logAlways) {
   std::string error;
   try {

@@ -16,6 +16,10 @@ bool adsTestAds();
 void adsLog(std::string_view message);
 // Logged whatever isShowLogs says.
 void adsLogAlways(std::string_view message);
+// A failure of the ad SDK (its start, a load): one warning line in every
+// build, so a release build does not fail silently; never also sent to
+// adsLog, so a development build does not print it twice.
+void adsLogFailure(std::string_view message);
 // Runs `call`; an exception is absorbed and logged as "Exception Generated"
 // followed by its text: always, or only while isShowLogs is on.
 void adsGuard(const std::function<void()>& call, bool logAlways);

@@ -100,9 +100,13 @@ sky::Routine All_AdsManager::InitAdSDK() {
 }
 
 bool All_AdsManager::startUpCompleted(const std::optional<InitializationStatus>& initstatus, const char* path) {
-  adsLog(std::string("Ads initialization ") + (initstatus ? "completed" : "failed") + path + ".");
-  if (initstatus) _isInitialized = true;
-  return initstatus.has_value();
+  if (!initstatus) {
+    adsLogFailure(std::string("Ads initialization failed") + path + ".");
+    return false;
+  }
+  adsLog(std::string("Ads initialization completed") + path + ".");
+  _isInitialized = true;
+  return true;
 }
 
 void All_AdsManager::HandleInitCompleteAction(std::optional<InitializationStatus> initstatus) {
@@ -263,6 +267,13 @@ void All_AdsManager::Show_RewardedAds(RewardedCallback callback) {
     return;
   }
   adsLog("Rewarded ad is not ready yet.");
+}
+
+bool All_AdsManager::rewardedAdAvailable() const {
+  if (!CheckNetworkAvailability()) return false;
+  Rewarded_AdManager* r = Rewarded_AdManager::Instance.get();
+  RewardedInterstitial_AdManager* ri = RewardedInterstitial_AdManager::Instance.get();
+  return (r && r->heldReady()) || (ri && ri->heldReady());
 }
 
 void All_AdsManager::GrantReward() {

@@ -58,6 +58,9 @@ class All_AdsManager : public sky::Component {
   // is ready, the device is offline, the show fails or the player closes
   // the ad early.
   void Show_RewardedAds(RewardedCallback callback);
+  // Show_RewardedAds would show an ad now: online, and a rewarded or a
+  // rewarded-interstitial ad is ready.
+  bool rewardedAdAvailable() const;
   void GrantReward();
   void InitAds_onMainMenu();
   bool CheckNetworkAvailability() const;

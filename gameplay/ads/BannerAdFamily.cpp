@@ -108,7 +108,7 @@ void BannerAdFamily::attachEvents(const std::shared_ptr<BannerView>& view) {
   view->onBannerAdLoadFailed = [self](const sky::AdError& error) {
     if (!self) return;
     *self->row().loaded = false;
-    adsLog("Banner view failed to load an ad with error : " + error.toString());
+    adsLogFailure("Banner view failed to load an ad with error : " + error.toString());
   };
   view->onAdPaid = [](const sky::AdValue& value) {
     adsLog("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");

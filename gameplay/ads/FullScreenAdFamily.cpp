@@ -114,11 +114,11 @@ void FullScreenAdFamily::loadCompleted(std::shared_ptr<FullScreenAd> ad, std::op
     All_AdsManager::_AdShownCheckForAppOpen = false;
   }
   if (error) {
-    adsLog(label + " failed to load an ad with error : " + error->toString());
+    adsLogFailure(label + " failed to load an ad with error : " + error->toString());
     return;
   }
   if (!ad) {
-    adsLog(rules.nullCase);
+    adsLogFailure(rules.nullCase);
     return;
   }
   adsLog(label + " loaded with response : " + ad->getResponseInfo().toString());

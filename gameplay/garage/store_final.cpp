@@ -220,8 +220,12 @@ void store_final::hide_notenough() {
 
 void store_final::watch_video_for_unlock_car() {
   Ref<store_final> self(this);
-  menuAds::showRewarded([self] {
+  const std::string name = describe();
+  menuAds::showRewarded([self, name] {
     if (store_final* g = self.get()) g->after_watch_video_to_unlock_car();
+    // The reward is a play of the car from this garage; with the garage
+    // gone there is nothing to launch.
+    else sky::logWarning(name + ": the car play earned by the video is dropped: the garage closed before the reward came");
   });
 }
 

@@ -1,4 +1,7 @@
 // The orchestrator's creation, first run and staggered start-up.
+#include <algorithm>
+#include <functional>
+
 #include "AdsRig.h"
 #include "ads/AdSettings.h"
 
@@ -134,6 +137,39 @@ TEST_F(AdsStartup, StartUpFailureLeavesNoValueAndAThrowIsLogged) {
   EXPECT_FALSE(all().isShowLogs);
   EXPECT_EQ(All_AdsManager::_isInitialized, std::optional<bool>(false));
   EXPECT_EQ(ads().initializeCalls(), 1);
+}
+
+TEST_F(AdsStartup, EachSdkFailureLogsOneLineInEveryBuild) {
+  struct Case {
+    const char* what;
+    std::function<void(AdSdk&)> fail;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the start-up", [](AdSdk& a) { a.setNextInit(InitOutcome::Fail); }, "Ads initialization failed."},
+      {"an interstitial load", [](AdSdk& a) { a.config(AdFormat::Interstitial).failure = AdFailure::Load; },
+       "Interstitial ad failed to load an ad with error : "},
+      {"a rewarded load without fill", [](AdSdk& a) { a.config(AdFormat::Rewarded).fill = false; },
+       "Rewarded ad failed to load an ad with error : "},
+      {"a banner load", [](AdSdk& a) { a.config(AdFormat::Banner).failure = AdFailure::Load; },
+       "Banner view failed to load an ad with error : "},
+  };
+  for (bool development : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (development ? ", development build" : ", release build"));
+      restart();
+      device.setDevelopmentBuild(development);
+      c.fail(ads());
+      Logs logs;
+      launch();
+      runFor(3);
+      all().InitAds_onMainMenu();
+      runFor(3);
+      const auto n = std::count_if(logs.lines.begin(), logs.lines.end(),
+                                   [&](const std::string& l) { return l.find(c.line) != std::string::npos; });
+      EXPECT_EQ(n, 1) << "one line, not silent and not twice";
+    }
+  }
 }
 
 TEST_F(AdsStartup, DevelopmentBuildsUseTestIdsAndShowLogs) {

@@ -9,6 +9,9 @@
 #include "Scripts/MyCamera1.h"
 #include "Scripts/ZoomCam.h"
 #include "ads/RectBanner_AdManager.h"
+#include "ads/RewardedInterstitial_AdManager.h"
+#include "ads/Rewarded_AdManager.h"
+#include "garage/store_final.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -195,6 +198,58 @@ TEST_F(MenuFlow, CoinsVideoPaysOneHundredOnlyWhenEarned) {
   }
 }
 
+TEST_F(MenuFlow, ARewardWhoseSceneIsGoneStillPaysCoinsAndDropsTheRest) {
+  // The player earns the reward, but another scene has loaded before it
+  // arrives. Coins are saved state and are paid; a level or a car play
+  // needs the menu that asked for it and is dropped with a message.
+  struct Case {
+    const char* what;
+    const char* from;
+    std::function<void()> ask;
+    const char* next;
+    int cash;
+    const char* dropped;  // null: nothing is dropped
+  };
+  const Case cases[] = {
+      {"coins video of the menu", "MainMenu", [this] { menu().watch_video(); }, "GamePlay", 140, nullptr},
+      {"coins video of a run", "GamePlay", [] { GameManager::instance->watch_video(); }, "MainMenu", 140, nullptr},
+      {"a locked level", "MainMenu",
+       [this] {
+         menu().showLoadingSinglePlayer_selectbtn(2);
+         menu().single_player_click();
+         menu().select_level(7);
+       },
+       "GamePlay", 40, "the level opened by the video is dropped"},
+      {"a car not owned", "MainMenu", [] { store_final::instance->watch_video_for_unlock_car(); }, "GamePlay", 40,
+       "the car play earned by the video is dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameStatics();
+    store.setInt(keys::TotalCash, 40);
+    store.setInt(keys::levelfromvideo, 0);
+    openMenu(true);
+    if (std::string(c.from) != "MainMenu") {
+      MenuManager::singleModeIntValue = 2;
+      ASSERT_TRUE(engine->loadSceneNow(c.from));
+      frames(1);
+    }
+    testing_support::LogCapture logs;
+    sdk().headlessViewer().queueOutcome(ShowOutcome::Earn);
+    c.ask();
+    frames(2);
+    ASSERT_TRUE(sdk().ads().presentedAd()) << "the video plays";
+    ASSERT_TRUE(engine->loadSceneNow(c.next));
+    runFor(3);
+    EXPECT_EQ(store.getInt(keys::TotalCash), c.cash);
+    if (c.dropped) {
+      EXPECT_TRUE(logs.contains(c.dropped));
+    }
+    EXPECT_EQ(store.getInt(keys::levelfromvideo), 0);
+    EXPECT_EQ(store.getInt(keys::videoforCar(0)), 0);
+  }
+}
+
 TEST_F(MenuFlow, ChoosingAnOpenLevelStoresItLightsItAndLeadsToTheSky) {
   struct Case {
     const char* what;
@@ -285,6 +340,7 @@ TEST_F(MenuFlow, LockedLevelOpensOnceForAnEarnedVideo) {
     m.select_level(7);
     EXPECT_EQ(store.getInt(keys::dummylevel), 7) << "stored at once";
     EXPECT_TRUE(shown(m.level_selection)) << "the grid stays while the ad plays";
+    EXPECT_EQ(shown(m.video_not_available), c.offline) << "the notice only when there is no video to show";
     runFor(2);
     const int expected = c.opens ? 7 : 1;
     for (auto key : {keys::CurrentLvl, keys::CurrentLvlTimer, keys::CurrentLvlMultiPlayer})
@@ -379,6 +435,62 @@ TEST_F(MenuFlow, ALevelNoGridHasIsRefusedWithAMessage) {
     EXPECT_TRUE(logs.contains("the level to open, " + std::to_string(bad)));
     EXPECT_EQ(store.getInt(keys::levelfromvideo), 0);
     EXPECT_EQ(store.getInt(keys::CurrentLvl), 3);
+  }
+}
+
+TEST_F(MenuFlow, ALockedLevelWithNoVideoToShowSaysSo) {
+  struct Case {
+    const char* what;
+    bool withAds, offline, emptySlots;
+  };
+  // The ads object, once there, stays for the process: the case without one comes first.
+  for (const Case& c : {Case{"no ads on this device", false, false, false}, Case{"offline", true, true, false},
+                        Case{"no rewarded ad loaded", true, false, true}}) {
+    SCOPED_TRACE(c.what);
+    resetGameStatics();
+    store.setInt(keys::LevelComplete, 4);
+    openMenu(c.withAds);
+    MenuManager& m = menu();
+    if (c.emptySlots) {
+      Rewarded_AdManager::Instance->rewardedAd.reset();
+      RewardedInterstitial_AdManager::Instance->rewardedInterstitialAd.reset();
+    }
+    if (c.offline) device.setReachability(Reachability::NotReachable);
+    m.showLoadingSinglePlayer_selectbtn(2);
+    m.single_player_click();
+    m.select_level(7);
+    EXPECT_TRUE(shown(m.video_not_available));
+    EXPECT_EQ(store.getInt(keys::dummylevel), 7);
+    EXPECT_TRUE(shown(m.level_selection)) << "the grid stays";
+    runFor(1.6);
+    EXPECT_FALSE(shown(m.video_not_available)) << "gone after 1.5 s";
+    m.watch_video_for_unlock_lvl();
+    EXPECT_TRUE(shown(m.video_not_available)) << "the watch control says so too";
+    device.setReachability(Reachability::ViaLocalArea);
+  }
+}
+
+TEST_F(MenuFlow, ASavedLevelItsGridLacksIsRefusedBeforeTheVideo) {
+  struct Case {
+    int saved;
+    bool race;
+    bool plays;
+  };
+  for (const Case& c : {Case{-4, false, false}, Case{100, false, false}, Case{10, true, false}, Case{7, false, true},
+                        Case{9, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "dummylevel " << c.saved << (c.race ? " on the race grid" : ""));
+    resetGameStatics();
+    store.setInt(keys::dummylevel, c.saved);
+    openMenu(true);
+    MenuManager& m = menu();
+    m.mode_selection_panel->setActive(false);
+    if (c.race) m.multiplayer_level_selection->setActive(true);
+    else m.level_selection->setActive(true);
+    testing_support::LogCapture logs;
+    m.watch_video_for_unlock_lvl();
+    frames(2);
+    EXPECT_EQ(presented(AdFormat::Rewarded), c.plays);
+    EXPECT_EQ(logs.contains("the level to open, " + std::to_string(c.saved)), !c.plays);
   }
 }
 
