@@ -227,9 +227,13 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
   rb->continuousCollision = true;
   rb->angularDrag = 0.3f;
   auto* col = car->addComponent<BoxCollider>();
-  col->size = {s.width, s.height * 0.7f, s.length};
-  col->center = {0, 0.35f + s.height * 0.35f, 0};
-  col->friction = 0.3f;
+  // The body's box starts above the sill: with the suspension fully
+  // compressed on a hard landing the wheels, not the floor, meet the deck
+  // (a box edge catching the deck throws the car sideways). Slippery, so a
+  // scrape along a wall or an obstacle slides past instead of grabbing.
+  col->size = {s.width, s.height * 0.7f - 0.15f, s.length};
+  col->center = {0, 0.5f + col->size.y * 0.5f, 0};
+  col->friction = 0.1f;
 
   // Looks: paint body, windows, decal on the bonnet, number plate at the back.
   MaterialPtr paint;

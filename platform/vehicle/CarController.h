@@ -68,8 +68,8 @@ class CarController : public Component {
   float downforce = 2.5f;          // N per (m/s)^2, while any wheel is down
   float airDrag = 0.42f;           // N per (m/s)^2
   float rollingResistance = 0.015f;  // share of the load
-  float airUpright = 3;            // rad/s^2 of righting at 90 degrees of tilt, in the air
-  float airSpinDamping = 1.5f;     // 1/s on roll and pitch spin, in the air
+  float airUpright = 6;            // rad/s^2 of righting at 90 degrees of tilt, in the air
+  float airSpinDamping = 3;     // 1/s on roll and pitch spin, in the air
   float skidThreshold = 2.5f;      // m/s of tyre slide before the skid sound
   // Input.
   bool inputEnabled = true;
