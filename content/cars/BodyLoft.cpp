@@ -132,6 +132,9 @@ BodyLoft::Section BodyLoft::section(float z) const {
   s.cy = (s.bottom + s.belt) * 0.5f;
   auto close = [&](float u, float square) {
     u = std::clamp(u, 0.0f, 1.0f);
+    // Round ends close towards a point low on the bumper (a sloping nose),
+    // square ones towards its middle (an upright face).
+    s.cy = lerp(s.bottom, s.belt, 0.5f - 0.25f * smooth(5.0f, 2.5f, square));
     s.fx = spow(1 - spow(u, square), 1 / square);
     const float sy = square + 1.5f;
     s.fy = spow(1 - spow(u, sy), 1 / sy);
@@ -340,13 +343,28 @@ BodyLoft::Meshes BodyLoft::build() const {
   // Lights and the dark parts, laid onto the shell.
   Mesh lights, trim;
   const float hw = halfWidth();
+  // A panel on an end keeps to the end: its outer edge moves in until the
+  // surface there lies within the end's rounding, so it does not run back
+  // along the flank of a rounded nose.
+  auto fitEnd = [&](float& x0, float& x1, float yc, bool isFront) {
+    float& outer = std::abs(x0) > std::abs(x1) ? x0 : x1;
+    const float inner = &outer == &x0 ? x1 : x0;
+    const float reach = 0.7f * (isFront ? b.noseRound : b.tailRound) + 0.03f;
+    for (int i = 0; i < 20; ++i) {
+      const float z = isFront ? frontZ(outer, yc) : rearZ(outer, yc);
+      if (!std::isnan(z) && std::abs(z - (isFront ? noseZ() : tailZ())) <= reach) break;
+      outer = lerp(outer, inner, 0.08f);
+    }
+  };
   auto front = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
+    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, true);
     gridPanel(m, nu, nv, {0, 0, 1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, frontZ(x, y) + lift);
     });
   };
   auto rearP = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
+    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, false);
     gridPanel(m, nu, nv, {0, 0, -1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, rearZ(x, y) - lift);
