@@ -153,6 +153,7 @@ std::vector<Vec2> BodyLoft::halfRing(float z) const {
     const float a = glm::radians(deg);
     p.push_back({s.hw * spow(std::abs(std::cos(a)), e), s.belt - lowB * spow(std::abs(std::sin(a)), e)});
   }
+  p.front().x = 0;  // on the centre line exactly, as the top is
   p.push_back({s.hw, s.belt});
   // The greenhouse side: a bowed line from the shoulder to the roof edge.
   const float bU = s.top - s.belt, edgeY = s.belt + 0.86f * bU;
@@ -433,6 +434,7 @@ BodyLoft::Meshes BodyLoft::build() const {
   if (b.extras & kBullBar) {
     const float y0 = heightAt(b.grilleY0) - 0.05f, y1 = heightAt(b.grilleY1);
     const float zf = frontZ(0, (y0 + y1) * 0.5f) + 0.09f;
+
     if (!std::isnan(zf)) {
       for (float sgn : {1.0f, -1.0f})
         addPart(trim, *Mesh::box({0.06f, y1 - y0, 0.06f}), boxAt({sgn * 0.36f * hw, (y0 + y1) * 0.5f, zf}), kTrim);
