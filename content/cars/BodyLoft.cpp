@@ -410,6 +410,21 @@ BodyLoft::Meshes BodyLoft::build() const {
         return Vec3(x, wheelY + std::sin(a) * R * v, zw + std::cos(a) * R * v);
       });
     }
+  // Door shut lines and handles: a front door from the windscreen's foot to
+  // the pillar (or the roof's rear on two-door bodies), a rear door behind it.
+  {
+    std::vector<float> seams = {zAt(b.cowl) - 0.06f, zAt(b.bPillar ? tb : b.roofRear + 0.03f)};
+    if (b.bPillar) seams.push_back(zAt(b.roofRear + 0.01f));
+    for (std::size_t i = 0; i < seams.size(); ++i) {
+      const float z = seams[i];
+      const float y0 = std::max(sill + 0.1f, bottomAt(z) + 0.04f), y1 = beltAt(z) - 0.015f;
+      if (y1 - y0 > 0.15f) sides(trim, z - 0.006f, z + 0.006f, y0, y1, kTrim, 0.002f, 1, 3);
+      if (i + 1 < seams.size()) {
+        const float zh = seams[i + 1] + 0.14f, yh = beltAt(zh) - 0.07f;
+        sides(trim, zh - 0.07f, zh + 0.07f, yh - 0.012f, yh + 0.012f, kTrim, 0.006f, 1, 1);
+      }
+    }
+  }
   // Mirrors at the foot of the windscreen.
   {
     const float zm = zAt(b.cowl) - 0.1f;
