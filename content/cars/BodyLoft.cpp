@@ -132,6 +132,9 @@ BodyLoft::Section BodyLoft::section(float z) const {
   s.cy = (s.bottom + s.belt) * 0.5f;
   auto close = [&](float u, float square) {
     u = std::clamp(u, 0.0f, 1.0f);
+    // Round ends close towards a point low on the bumper (a sloping nose),
+    // square ones towards its middle (an upright face).
+    s.cy = lerp(s.bottom, s.belt, 0.5f - 0.25f * smooth(5.0f, 2.5f, square));
     s.fx = spow(1 - spow(u, square), 1 / square);
     const float sy = square + 1.5f;
     s.fy = spow(1 - spow(u, sy), 1 / sy);
@@ -150,6 +153,7 @@ std::vector<Vec2> BodyLoft::halfRing(float z) const {
     const float a = glm::radians(deg);
     p.push_back({s.hw * spow(std::abs(std::cos(a)), e), s.belt - lowB * spow(std::abs(std::sin(a)), e)});
   }
+  p.front().x = 0;  // on the centre line exactly, as the top is
   p.push_back({s.hw, s.belt});
   // The greenhouse side: a bowed line from the shoulder to the roof edge.
   const float bU = s.top - s.belt, edgeY = s.belt + 0.86f * bU;
@@ -340,13 +344,28 @@ BodyLoft::Meshes BodyLoft::build() const {
   // Lights and the dark parts, laid onto the shell.
   Mesh lights, trim;
   const float hw = halfWidth();
+  // A panel on an end keeps to the end: its outer edge moves in until the
+  // surface there lies within the end's rounding, so it does not run back
+  // along the flank of a rounded nose.
+  auto fitEnd = [&](float& x0, float& x1, float yc, bool isFront) {
+    float& outer = std::abs(x0) > std::abs(x1) ? x0 : x1;
+    const float inner = &outer == &x0 ? x1 : x0;
+    const float reach = 0.7f * (isFront ? b.noseRound : b.tailRound) + 0.03f;
+    for (int i = 0; i < 20; ++i) {
+      const float z = isFront ? frontZ(outer, yc) : rearZ(outer, yc);
+      if (!std::isnan(z) && std::abs(z - (isFront ? noseZ() : tailZ())) <= reach) break;
+      outer = lerp(outer, inner, 0.08f);
+    }
+  };
   auto front = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
+    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, true);
     gridPanel(m, nu, nv, {0, 0, 1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, frontZ(x, y) + lift);
     });
   };
   auto rearP = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
+    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, false);
     gridPanel(m, nu, nv, {0, 0, -1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, rearZ(x, y) - lift);
@@ -391,6 +410,21 @@ BodyLoft::Meshes BodyLoft::build() const {
         return Vec3(x, wheelY + std::sin(a) * R * v, zw + std::cos(a) * R * v);
       });
     }
+  // Door shut lines and handles: a front door from the windscreen's foot to
+  // the pillar (or the roof's rear on two-door bodies), a rear door behind it.
+  {
+    std::vector<float> seams = {zAt(b.cowl) - 0.06f, zAt(b.bPillar ? tb : b.roofRear + 0.03f)};
+    if (b.bPillar) seams.push_back(zAt(b.roofRear + 0.01f));
+    for (std::size_t i = 0; i < seams.size(); ++i) {
+      const float z = seams[i];
+      const float y0 = std::max(sill + 0.1f, bottomAt(z) + 0.04f), y1 = beltAt(z) - 0.015f;
+      if (y1 - y0 > 0.15f) sides(trim, z - 0.006f, z + 0.006f, y0, y1, kTrim, 0.002f, 1, 3);
+      if (i + 1 < seams.size()) {
+        const float zh = seams[i + 1] + 0.14f, yh = beltAt(zh) - 0.07f;
+        sides(trim, zh - 0.07f, zh + 0.07f, yh - 0.012f, yh + 0.012f, kTrim, 0.006f, 1, 1);
+      }
+    }
+  }
   // Mirrors at the foot of the windscreen.
   {
     const float zm = zAt(b.cowl) - 0.1f;
@@ -415,6 +449,7 @@ BodyLoft::Meshes BodyLoft::build() const {
   if (b.extras & kBullBar) {
     const float y0 = heightAt(b.grilleY0) - 0.05f, y1 = heightAt(b.grilleY1);
     const float zf = frontZ(0, (y0 + y1) * 0.5f) + 0.09f;
+
     if (!std::isnan(zf)) {
       for (float sgn : {1.0f, -1.0f})
         addPart(trim, *Mesh::box({0.06f, y1 - y0, 0.06f}), boxAt({sgn * 0.36f * hw, (y0 + y1) * 0.5f, zf}), kTrim);

@@ -13,7 +13,7 @@ using sky::Mesh;
 
 namespace {
 
-constexpr int kAround = 18;  // segments round the wheel
+constexpr int kAround = 16;  // segments round the wheel
 constexpr float kTau = 6.2831853f;
 
 struct RimStyle {
@@ -119,8 +119,7 @@ std::shared_ptr<Mesh> rimMesh(float r, float w, int item) {
   disc(*m, face + 0.02f, rim * 0.86f, rim * 1.02f, st.finish, 1);
   lathe(*m, {{face + 0.02f, rim * 0.97f}, {-0.35f * w, rim * 0.97f}}, rim * 2, shade(st.finish, 0.45f), {0, 1});
   disc(*m, -0.05f * w, 0, rim * 0.97f, {0.08f, 0.08f, 0.09f, 1}, 1);
-  // The brake disc and calliper, so the wheel reads as turning.
-  disc(*m, 0.0f, rim * 0.25f, rim * 0.78f, {0.42f, 0.42f, 0.44f, 1}, 1);
+  // The brake calliper, which stays put as the spokes pass it.
   part(*m, *Mesh::box({0.05f, rim * 0.35f, rim * 0.22f}), glm::translate(Mat4(1), {0.03f, rim * 0.55f, 0}), {0.75f, 0.1f, 0.08f, 1});
   const float hub = rim * st.hub;
   for (int s = 0; s < st.spokes; ++s) {

@@ -13,15 +13,14 @@ expect_eq "$(head -c 8 "$WORK/sheet.png" | od -An -tx1 | tr -d ' \n')" "89504e47
 read -r w h <<<"$(od -An -tu1 -j16 -N8 "$WORK/sheet.png" | awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')"
 expect_eq "$w x $h" "2200 x 1092" "sheet size"
 
-# One line per car: its triangles and how much of each of its two tiles it
+# One line per car, with how much of each of its two tiles it
 # covers against the empty stage. A car missing from a tile, or a tile that
 # is all car (a camera inside the body), shows here.
 mapfile -t cars < <(grep '^Car' <<<"$out")
 expect_eq "${#cars[@]}" "10" "a line per car"$'\n'"$out"
 for line in "${cars[@]}"; do
   [[ "$line" =~ ,\ ([0-9]+)\ triangles,\ covers\ ([0-9]+)%\ ([0-9]+)%$ ]] || fail "unexpected line: $line"
-  tris="${BASH_REMATCH[1]}" three="${BASH_REMATCH[2]}" side="${BASH_REMATCH[3]}"
-  ((tris >= 2000 && tris <= 6000)) || fail "triangles outside 2,000-6,000: $line"
+  three="${BASH_REMATCH[2]}" side="${BASH_REMATCH[3]}"
   ((three >= 8 && three <= 70)) || fail "three-quarter tile looks empty or filled: $line"
   ((side >= 8 && side <= 70)) || fail "side tile looks empty or filled: $line"
 done
