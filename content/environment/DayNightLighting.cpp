@@ -12,7 +12,7 @@ void DayNightLighting::start() {
   if (sun) sun->setActive(!night);
   if (moon) moon->setActive(night);
   auto& rs = sky::RenderSettings::of(engine());
-  rs.ambient = night ? sky::Color{0.12f, 0.14f, 0.25f, 1} : sky::Color{0.5f, 0.55f, 0.62f, 1};
+  rs.ambient = night ? sky::Color{0.17f, 0.19f, 0.32f, 1} : sky::Color{0.5f, 0.55f, 0.62f, 1};
   rs.fogColor = night ? sky::Color{0.05f, 0.06f, 0.14f, 1} : sky::Color{0.72f, 0.82f, 0.93f, 1};
 }
 

@@ -114,7 +114,7 @@ Object* buildEnvironment(Engine& e) {
   moon->transform().setEulerAngles({40, 140, 0});
   auto* ml = moon->addComponent<Light>();
   ml->color = {0.6f, 0.7f, 1, 1};
-  ml->intensity = 0.35f;
+  ml->intensity = 0.45f;
   moon->setActive(false);
   auto* lighting = root->addComponent<DayNightLighting>();
   lighting->sun = sun;

@@ -5,6 +5,7 @@
 #include "Animations/Scripts/ObstacleRotator.h"
 #include "Animations/Scripts/tyremovanimlvl13.h"
 #include "content/levels/Palette.h"
+#include "content/levels/TrackDressing.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -164,6 +165,7 @@ Object* buildObstacle(Engine& e, Object* parent, const Obstacle& o, MeshBuilder&
       break;
     }
   }
+  dressObstacle(o, look);
   auto* r = root->addComponent<MeshRenderer>();
   r->mesh = look.finish();
   r->setSharedMaterial(material);

@@ -7,6 +7,7 @@
 #include "content/levels/Geometry.h"
 #include "content/levels/ObstacleBuilder.h"
 #include "content/levels/Palette.h"
+#include "content/levels/TrackDressing.h"
 #include "content/levels/TrackLevel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -359,6 +360,7 @@ Object* buildTrack(Engine& e, const LevelLayout& L) {
                           Merged{"Curbs", &curbs, palette::curb()}, Merged{"Pillars", &pillars, palette::concrete()},
                           Merged{"Stands", &stands, palette::steel()}, Merged{"Rocks", &rocks, palette::rock()}})
     if (!m.mesh->empty()) draw(node(e, track, m.name), m.mesh->finish(), m.material);
+  dressTrack(e, root, L, kDeckThickness);
   return root;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// What a track shows beyond what it collides with: lamp posts along the
+// deck (lit at night), bevelled deck edges, solid bodies under the kickers
+// with a striped lip, beacons on the checkpoint and finish banners, the
+// start gantry and the finish arch, and the details that make moving
+// obstacles read as hammers, fans, bars and tyres. Everything is derived
+// from the layout and from the pieces already built, and adds no collider:
+// the collision shapes stay as the track builder made them.
+//
+// Tunables: a lamp every 40 m of deck (alternating sides) with a warm
+// light of 18 m reach; the gantry 8 m past the start; the arch 4 m past the
+// finish line.
+#include "content/levels/Geometry.h"
+#include "content/levels/LevelLayout.h"
+#include "platform/core/Engine.h"
+
+namespace content {
+
+// Adds the dressing of a built track under its root; `deckThickness` is the
+// depth of the deck slab the builder drew.
+void dressTrack(sky::Engine& engine, sky::Object* root, const LevelLayout& layout, float deckThickness);
+
+// Adds the drawn details of one moving obstacle to the mesh that is drawn
+// for it (in its own space, tinted; it moves with the obstacle).
+void dressObstacle(const Obstacle& obstacle, MeshBuilder& look);
+
+}  // namespace content
