@@ -238,8 +238,9 @@ std::string resolveOperation(Engine& engine, std::string_view ref, Component*& t
 std::string objectPath(const Object& object) {
   std::vector<const Object*> chain;
   for (const Object* o = &object; o; o = o->parent()) chain.push_back(o);
-  std::string path = "/" + (object.keepAlive() ? std::string(kKeepAliveRoot) : object.engine().activeSceneName());
-  std::vector<Object*> siblings = rootsOf(object.engine(), object.keepAlive());
+  const bool kept = chain.back()->keepAlive();
+  std::string path = "/" + (kept ? std::string(kKeepAliveRoot) : object.engine().activeSceneName());
+  std::vector<Object*> siblings = rootsOf(object.engine(), kept);
   for (std::size_t k = chain.size(); k-- > 0;) {
     const Object* o = chain[k];
     // The index is written only where a name repeats among siblings, so a

@@ -3,11 +3,13 @@
 // finger) presses the topmost widget that takes the pointer: a button clicks
 // when released over itself, a text input takes the keyboard, a drag surface
 // reports drags, a colour picker follows the drag. Images that are raycast
-// targets block what lies below them even when they do nothing.
+// targets block what lies below them even when they do nothing. The pointer
+// routing is ui::UiPointer, shared with the headless runner.
 #include <string>
 
 #include "app/desktop/UiLayout.h"
 #include "app/desktop/UiRenderer.h"
+#include "app/ui/UiPointer.h"
 #include "platform/core/Ref.h"
 
 namespace sky {
@@ -19,6 +21,7 @@ namespace desktop {
 
 class UiInput {
  public:
+  UiInput();
   // Pointer events in window pixels (y down). Each returns whether the UI
   // took the event (it was over a widget that takes the pointer).
   bool pointerDown(const UiLayout& layout, sky::Vec2 px);
@@ -37,15 +40,7 @@ class UiInput {
   sky::Object* pick(const UiLayout& layout, sky::Vec2 px, bool* handled = nullptr) const;
 
  private:
-  enum class Kind { None, Button, Input, Drag, Picker, Blocker };
-  Kind kindOf(sky::Object* o) const;
-  void pickerAt(const UiLayout& layout, sky::Vec2 px);
-
-  sky::Ref<sky::Object> hovered_;
-  sky::Ref<sky::Object> pressed_;
-  sky::Ref<sky::Object> focused_;
-  Kind pressedKind_ = Kind::None;
-  int pickerPart_ = 0;  // 1 square, 2 hue, 3 alpha
+  ui::UiPointer pointer_;  // the shared routing; this class adds the keyboard and SDL's text entry
 };
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 
 #include "app/console/Console.h"
 #include "app/console/Session.h"
+#include "app/ui/UiTouchRouter.h"
 
 namespace headless {
 
@@ -13,6 +14,8 @@ int run(const console::Options& options) {
   // Line-buffered so a reader (or a test that kills us) sees each answer.
   std::cout.setf(std::ios::unitbuf);
   console::Session session(options);
+  // Without a window, touches fed by the console reach the widgets here.
+  ui::UiTouchRouter::install(session.engine());
   session.start();
 
   console::Context ctx{session.engine(), session.prefs(), session.device(), options.fps, std::cout, std::cerr, false, false, {}};

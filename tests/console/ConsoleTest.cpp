@@ -8,13 +8,16 @@
 
 #include "app/console/Console.h"
 #include "app/console/Refs.h"
+#include "app/ui/UiTouchRouter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragSurface.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/TestEngine.h"
 
 using namespace sky;
@@ -342,4 +345,79 @@ TEST_F(ObjectPaths, BadPathsAndReadsSayWhatWasNotFound) {
     EXPECT_TRUE(ctx.hadError) << c.command;
     EXPECT_EQ(errors, "error: " + std::string(c.error) + "\n") << c.command;
   }
+}
+
+// Touches fed by the console reach the widgets without a window, as a
+// finger on the window does: the left half of the screen is a drag
+// surface, the top right a button, the bottom right a button under a
+// blocking image. Screen pixels have their origin at the bottom left.
+class HeadlessTouches : public ConsoleTest {
+ protected:
+  HeadlessTouches() {
+    ui::UiTouchRouter::install(*engine);
+    engine->registerScene("Touch", [this](Engine& e) {
+      Object* canvas = e.createObject("Canvas");
+      target = canvas->addComponent<Panelist>();
+      area(canvas, "Canvas", {0, 0}, {1, 1});
+      pad = area(canvas, "Pad", {0, 0}, {0.5f, 1})->addComponent<DragSurface>();
+      pad->onDrag.push_back({Ref<Component>(target), "bump", {}});
+      pad->onEndDrag.push_back({Ref<Component>(target), "add", OpArg(100)});
+      area(canvas, "Go", {0.5f, 0.5f}, {1, 1})->addComponent<Button>()->addAction(target, "add", OpArg(10));
+      area(canvas, "Hidden", {0.5f, 0}, {1, 0.5f})->addComponent<Button>()->addAction(target, "add", OpArg(1000));
+      area(canvas, "Cover", {0.5f, 0}, {1, 0.5f})->addComponent<Image>();
+    });
+    engine->loadSceneNow("Touch");
+  }
+  Object* area(Object* parent, const char* name, Vec2 lo, Vec2 hi) {
+    Object* o = parent->name() == name ? parent : engine->createObject(name, parent);
+    auto* r = o->addComponent<UiRect>();
+    r->anchorMin = lo;
+    r->anchorMax = hi;
+    r->sizeDelta = {0, 0};
+    return o;
+  }
+  Panelist* target = nullptr;
+  DragSurface* pad = nullptr;
+};
+
+TEST_F(HeadlessTouches, ATapPressesTheButtonUnderItAndOnlyThatOne) {
+  struct Case {
+    const char* script;
+    int count;
+  } cases[] = {
+      {"input touch 0 1400 800 down; frames 1; input touch 0 1420 790 up; frames 1", 10},
+      {"input mouse 1400 800 down; frames 1; input mouse 1400 800 up; frames 1", 10},
+      {"input touch 0 1400 800 down; input touch 0 1400 800 up; frames 1", 10},
+      // Released off the button, or on a button under a blocking image.
+      {"input touch 0 1400 800 down; frames 1; input touch 0 1400 200 up; frames 1", 0},
+      {"input touch 0 1400 200 down; frames 1; input touch 0 1400 200 up; frames 1", 0},
+      // A second finger is no pointer: only the first one presses.
+      {"input touch 0 200 500 down; frames 1; input touch 1 1400 800 down; frames 1; input touch 1 1400 800 up;"
+       "frames 1; input touch 0 200 500 up; frames 1",
+       100},
+  };
+  for (const Case& c : cases) {
+    target->count = 0;
+    run(c.script);
+    EXPECT_EQ(errors, "") << c.script;
+    EXPECT_EQ(target->count, c.count) << c.script;
+  }
+}
+
+TEST_F(HeadlessTouches, AFingerDragsTheSurfaceItCameDownOn) {
+  run("input touch 0 200 500 down; frames 1");
+  EXPECT_TRUE(pad->dragging);
+  run("input touch 0 300 500 move; frames 1; input touch 0 400 540 move; frames 1");
+  EXPECT_EQ(target->count, 2) << "one drag event a frame";
+  EXPECT_EQ(pad->totalDelta, Vec2(200, 40));
+  run("input touch 0 1400 540 move; frames 1; input touch 0 1400 540 up; frames 1");
+  EXPECT_FALSE(pad->dragging);
+  EXPECT_EQ(target->count, 103) << "the drag follows the finger off the surface, then ends";
+  // Events fed between two frames arrive together: the press where the
+  // finger came down, then one move to where it is.
+  target->count = 0;
+  run("input touch 0 100 100 down; input touch 0 150 100 move; input touch 0 250 100 move; frames 1");
+  EXPECT_EQ(pad->totalDelta, Vec2(150, 0));
+  EXPECT_EQ(target->count, 1);
+  EXPECT_EQ(errors, "");
 }

@@ -129,7 +129,8 @@ out="$("$GAME" --headless --data-dir "$D" --eval "$OPEN; click store_final.selec
   name GameManager.playerCarfff; active GameManager.playerCarfff/4/3; active GameManager.playerCarfff/4/0;
   active GameManager.playerCarfff/6/0/5; active GameManager.playerCarfff/9/0/5; active GameManager.playerCarfff/9/0/0;
   active GameManager.playerCarfff/3/0; text GameManager.playerCarfff/3/0;
-  get Car_Manager.camo_number; get Car_Manager.window_number" | tr '\n' '|')"
+  get GameManager.playerCarfff:Car_Manager.camo_number; get GameManager.playerCarfff:Car_Manager.window_number" |
+  tr '\n' '|')"
 expect_eq "$out" "GamePlay|Car1final|true|false|true|true|false|true|Ace|2|2|" "the driven car"
 
 # Every car change logs one "car_selected", the start-up's included.
@@ -137,3 +138,23 @@ D="$WORK/events"
 n="$("$GAME" --headless --data-dir "$D" --eval "wait 3; load MainMenu; wait 3; call store_final.RightButton; wait 0.5;
   call store_final.leftButton; events" | grep -c '"name":"car_selected"')"
 expect_eq "$n" "3" "car_selected events"
+
+# Another car than the first one: car index 2, bought, with camo 3 and window
+# tint 1, drives into the run as Car3final with them. Its parts are read on
+# the driven car itself; a plain Car_Manager.field would read the first car
+# model of the scene (an end-cutscene one).
+D="$WORK/car3"
+"$GAME" --headless --data-dir "$D" --eval "pref set TotalCash int 500; pref set PurchasedCar2 int 1;
+  pref set SelectedCar int 2; $OPEN; get store_final.SeclectedCarIndex;
+  call store_final.customization_btn; call store_final.paint_customization_btn; call store_final.venyles_selection_btn;
+  call store_final.camo_customization_btn; call store_final.select_camo 3; call store_final.purchase_camo;
+  call store_final.back_camo_panel; call store_final.back_venyles_selection_btn; call store_final.window_customization_btn;
+  call store_final.select_window 1; call store_final.purchase_window; call store_final.back_window_panel;
+  call store_final.paint_customization_back; call store_final.customization_back_btn" >"$WORK/car3.txt"
+expect_eq "$(cat "$WORK/car3.txt")" "2" "the garage opens on car index 2"
+out="$("$GAME" --headless --data-dir "$D" --eval "pref get selectedCamoCar3; pref get selectedWindowCar3; $OPEN;
+  click store_final.select; wait 12; click GameManager.objectivebarpanel/8; wait 18; scene; name GameManager.playerCarfff;
+  get GameManager.playerCarfff:Car_Manager.camo_number; get GameManager.playerCarfff:Car_Manager.window_number;
+  get /GamePlay/Car3final:Car_Manager.camo_number; find Car_Manager" | tr '\n' '|')"
+expect_eq "${out%%|/GamePlay/EndCutscene*}" "int 3|int 1|GamePlay|Car3final|3|1|3" "car index 2's parts on the driven car"
+grep -q "|/GamePlay/Car3final|" <<<"$out" || fail "find Car_Manager does not list the driven car: $out"

@@ -1,11 +1,11 @@
-#include "app/desktop/UiLayout.h"
+#include "app/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ui/UiRect.h"
 
-namespace desktop {
+namespace ui {
 
 using namespace sky;
 
@@ -82,4 +82,4 @@ Vec4 UiLayout::pixelBounds(const UiNode& n) const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-}  // namespace desktop
+}  // namespace ui
