@@ -89,7 +89,6 @@ class GameManager : public sky::Component {
   enum class Ending { none, carFail, timeUp, raceLost, win };
   // False when an ending is already under way or settled.
   bool claimEnding(Ending kind);
-  Ending ending() const { return ending_; }
   // The opponent reached the line first (and the player had not): the race
   // stays lost for the rest of the run, whatever the player does after.
   void opponentFinished();
@@ -183,7 +182,7 @@ class GameManager : public sky::Component {
   void logEvent(const std::string& name);
   void logLevel(const std::string& status, int level);
   static void show(const sky::Ref<sky::Object>& o, bool on = true);
-
+  static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
   // Consumes an outcome flag; false when the run is settled already or the
   // flag is not the outcome of the ending under way.
   bool settleOutcome(bool fail);
@@ -192,5 +191,4 @@ class GameManager : public sky::Component {
   bool settled_ = false;  // an outcome popup has opened for this ending
   bool raceLost_ = false;
   bool rewardDoubled_ = false;
-  static void showText(const sky::Ref<sky::Text>& t, const std::string& s);
 };
