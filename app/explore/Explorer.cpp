@@ -11,6 +11,7 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/PlayerCar.h"
+#include "ads/All_AdsManager.h"
 #include "app/console/ButtonPaths.h"
 #include "platform/core/Bindings.h"
 #include "platform/core/FieldTraits.h"
@@ -37,11 +38,34 @@ bool readNumber(const std::string& text, double& out) {
   return !text.empty() && *end == '\0';
 }
 
+// Every settable bound static with its text as the program started: a
+// relaunch puts them back, as a new process would have them.
+const std::vector<std::pair<const sky::FieldInfo*, std::string>>& startStatics() {
+  static const std::vector<std::pair<const sky::FieldInfo*, std::string>> statics = [] {
+    std::vector<std::pair<const sky::FieldInfo*, std::string>> all;
+    for (const sky::TypeInfo* t : sky::TypeRegistry::global().all())
+      for (const sky::FieldInfo& f : t->fields())
+        if (f.isStatic) {
+          const sky::FieldBox box = f.box(nullptr);
+          if (box.parse) all.emplace_back(&f, box.text());
+        }
+    return all;
+  }();
+  return statics;
+}
+
+std::vector<std::string> flatten(const std::vector<std::vector<std::string>>& steps) {
+  std::vector<std::string> lines;
+  for (const auto& step : steps) lines.insert(lines.end(), step.begin(), step.end());
+  return lines;
+}
+
 }  // namespace
 
 std::string usage() {
   return "usage: skystunt --explore [--seed N] [--minutes M] [--steps N] [--out FILE] [--verbose]\n"
-         "       skystunt --explore --replay FILE [--seed N] [--verbose]\n"
+         "                          [--no-shrink] [--shrink-minutes M]\n"
+         "       skystunt --explore --replay FILE [--seed N] [--shrink] [--out FILE] [--verbose]\n"
          "Plays random journeys from a fresh save and checks the game's rules after every frame; on a broken rule it\n"
          "prints the seed, the rule and a console script that replays the journey (exit status 1).\n";
 }
@@ -54,8 +78,13 @@ std::string parseSettings(int argc, char** argv, Settings& s) {
     double v = 0;
     if (a == "--verbose") {
       s.verbose = true;
+    } else if (a == "--no-shrink") {
+      s.shrink = false;
+    } else if (a == "--shrink") {
+      s.shrinkReplay = true;
     } else if (!hasValue) {
-      return a == "--seed" || a == "--minutes" || a == "--steps" || a == "--replay" || a == "--out"
+      return a == "--seed" || a == "--minutes" || a == "--steps" || a == "--replay" || a == "--out" ||
+                     a == "--shrink-minutes"
                  ? a + " needs a value"
                  : "unexpected argument '" + a + "'";
     } else if (a == "--seed") {
@@ -72,6 +101,10 @@ std::string parseSettings(int argc, char** argv, Settings& s) {
       const std::string t = argv[++i];
       if (!readNumber(t, v) || v < 1 || v != static_cast<long>(v)) return "--steps needs a positive integer";
       s.maxSteps = static_cast<long>(v);
+    } else if (a == "--shrink-minutes") {
+      const std::string t = argv[++i];
+      if (!readNumber(t, v) || !(v >= 0)) return "--shrink-minutes needs a number of minutes, not '" + t + "'";
+      s.shrinkMinutes = v;
     } else if (a == "--replay") {
       s.replayFile = argv[++i];
     } else if (a == "--out") {
@@ -101,20 +134,15 @@ struct Explorer::Probe {
 
 Explorer::Explorer(Settings settings, std::ostream& out)
     : settings_(std::move(settings)), out_(out), rng_(settings_.seed) {
-  for (const sky::TypeInfo* t : sky::TypeRegistry::global().all())
-    for (const sky::FieldInfo& f : t->fields())
-      if (f.isStatic) {
-        const sky::FieldBox box = f.box(nullptr);
-        if (box.parse) statics_.emplace_back(&f, box.text());
-      }
+  startStatics();
   std::string pattern = (std::filesystem::temp_directory_path() / "skystunt-explore-XXXXXX").string();
   if (::mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
-  sky::setLogSink([this](sky::LogLevel level, std::string_view message) { logged(level, message); });
+  previousSink_ = sky::setLogSink([this](sky::LogLevel level, std::string_view message) { logged(level, message); });
 }
 
 Explorer::~Explorer() {
   shutDown();
-  sky::setLogSink({});
+  sky::setLogSink(previousSink_);
   if (!dataDir_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
@@ -122,7 +150,7 @@ Explorer::~Explorer() {
 }
 
 void Explorer::logged(sky::LogLevel level, std::string_view message) {
-  if (settings_.verbose || level == sky::LogLevel::Error) std::cerr << message << '\n';
+  if (settings_.verbose) std::cerr << message << '\n';
   if (watch_) {
     watch_->logged(level, message);
   } else if (level == sky::LogLevel::Error && !violation_) {
@@ -131,16 +159,22 @@ void Explorer::logged(sky::LogLevel level, std::string_view message) {
 }
 
 void Explorer::launch() {
-  for (const auto& [field, text] : statics_) {
+  for (const auto& [field, text] : startStatics()) {
     const sky::FieldBox box = field->box(nullptr);
     box.parse(box.ptr, text);
   }
+  // Not bound (a bound field cannot hold "not asked yet"), yet process-wide:
+  // a new process has not started the ad SDK.
+  All_AdsManager::_isInitialized.reset();
   game_ = std::make_unique<rig::HeadlessGame>(dataDir_, settings_.seed, std::vector<std::string>{},
                                               [this](sky::Engine& e) { watch_ = &e.addSystem<Watch>(e, memory_); });
 }
 
 void Explorer::shutDown() {
   if (!game_) return;
+  // The game closes after one more frame, so the rules see what the last
+  // line did.
+  if (!broken()) game_->tick();
   if (watch_ && watch_->violation() && !violation_) violation_ = watch_->violation();
   frames_ += game_->engine().time().frameCount;
   watch_ = nullptr;
@@ -148,7 +182,8 @@ void Explorer::shutDown() {
 }
 
 void Explorer::runLine(const std::string& line) {
-  script_.push_back(line);
+  if (journey_.empty()) journey_.emplace_back();
+  journey_.back().push_back(line);
   if (settings_.verbose) out_ << "> " << line << '\n';
   if (line == kRelaunch) {
     shutDown();
@@ -158,7 +193,8 @@ void Explorer::runLine(const std::string& line) {
   const std::string printed = game_->run(line);
   const std::string errors = game_->takeErrors();
   if (settings_.verbose) out_ << printed << errors;
-  if (line.rfind("app ", 0) == 0 && watch_) watch_->setBackground(line == "app background");
+  if (watch_ && line.rfind("app ", 0) == 0) watch_->setBackground(line == "app background");
+  if (watch_ && line.rfind("drive ", 0) == 0) watch_->carMoved();
 }
 
 Explorer::Probe Explorer::probe() {
@@ -258,13 +294,104 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
   }
 }
 
+void Explorer::replayLines(const std::vector<std::string>& lines) {
+  launch();
+  for (const std::string& line : lines) {
+    if (broken()) break;
+    journey_.emplace_back();
+    runLine(line);
+    ++steps_;
+  }
+  shutDown();
+  if (!violation_) violation_ = Watch::checkSaveFile((std::filesystem::path(dataDir_) / "prefs.sqlite3").string());
+}
+
+void Explorer::shrink() {
+  const auto started = std::chrono::steady_clock::now();
+  const auto budget = std::chrono::duration<double>(settings_.shrinkMinutes * 60);
+  const std::string rule = violation_->rule;
+  shrunkFrom_ = flatten(journey_).size();
+  int replays = 0;
+  // A candidate that still breaks `rule` replaces the journey, cut after
+  // the line where it broke.
+  auto stillBreaks = [&](const std::vector<std::vector<std::string>>& candidate) {
+    ++replays;
+    Settings quiet = settings_;
+    quiet.verbose = false;
+    std::ostringstream ignored;
+    Explorer replay(quiet, ignored);
+    replay.replayLines(flatten(candidate));
+    if (!replay.violation_ || replay.violation_->rule != rule) return false;
+    std::vector<std::vector<std::string>> cut;
+    std::size_t left = replay.steps_;
+    for (const auto& step : candidate) {
+      if (left == 0) break;
+      cut.emplace_back(step.begin(), step.begin() + static_cast<long>(std::min(left, step.size())));
+      left -= cut.back().size();
+    }
+    journey_ = std::move(cut);
+    violation_ = replay.violation_;
+    return true;
+  };
+  if (!stillBreaks(journey_)) {
+    out_ << "explore: a fresh replay of the journey breaks no rule or another one; not shrunk\n";
+    shrunkFrom_ = 0;
+    return;
+  }
+  // Chunks of steps first, then single lines: remove a chunk, keep the
+  // removal when the rule still breaks, halve the chunks when none can go.
+  for (const bool byLine : {false, true}) {
+    if (byLine) {
+      std::vector<std::vector<std::string>> lines;
+      for (const std::string& line : flatten(journey_)) lines.push_back({line});
+      journey_ = std::move(lines);
+    }
+    std::size_t parts = 2;
+    while (journey_.size() >= 2 && std::chrono::steady_clock::now() - started < budget) {
+      const std::size_t chunk = (journey_.size() + parts - 1) / parts;
+      bool removed = false;
+      for (std::size_t from = 0; from < journey_.size() && !removed; from += chunk) {
+        if (std::chrono::steady_clock::now() - started >= budget) break;
+        std::vector<std::vector<std::string>> candidate(journey_.begin(), journey_.begin() + static_cast<long>(from));
+        candidate.insert(candidate.end(), journey_.begin() + static_cast<long>(std::min(from + chunk, journey_.size())),
+                         journey_.end());
+        removed = stillBreaks(candidate);
+      }
+      if (removed) {
+        parts = std::max<std::size_t>(parts - 1, 2);
+      } else if (chunk == 1) {
+        break;
+      } else {
+        parts = std::min(parts * 2, journey_.size());
+      }
+    }
+  }
+  // Runs of waits read better as one; kept only if the rule still breaks.
+  std::vector<std::vector<std::string>> merged;
+  double pending = 0;
+  for (const std::string& line : flatten(journey_)) {
+    double seconds = 0;
+    if (line.rfind("wait ", 0) == 0 && readNumber(line.substr(5), seconds)) {
+      pending += seconds;
+      continue;
+    }
+    if (pending > 0) merged.push_back({"wait " + secondsText(pending)});
+    pending = 0;
+    merged.push_back({line});
+  }
+  if (pending > 0) merged.push_back({"wait " + secondsText(pending)});
+  if (merged.size() < journey_.size()) stillBreaks(merged);
+  out_ << "explore: shrunk the journey from " << shrunkFrom_ << " to " << flatten(journey_).size() << " lines in "
+       << replays << " replays ("
+       << secondsText(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()) << " s)\n";
+}
+
 int Explorer::run() {
   started_ = std::chrono::steady_clock::now();
   if (dataDir_.empty()) {
     out_ << "explore: cannot make a temporary data directory\n";
     return 2;
   }
-  launch();
   const bool replaying = !settings_.replayFile.empty();
   if (replaying) {
     std::ifstream in(settings_.replayFile);
@@ -272,26 +399,28 @@ int Explorer::run() {
       out_ << "explore: cannot read " << settings_.replayFile << '\n';
       return 2;
     }
-    std::string line;
-    while (!violation_ && !(watch_ && watch_->violation()) && std::getline(in, line)) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
       const std::size_t first = line.find_first_not_of(" \t");
-      if (first == std::string::npos || line[first] == '#') continue;
-      runLine(line.substr(first));
-      ++steps_;
+      if (first != std::string::npos && line[first] != '#') lines.push_back(line.substr(first));
     }
+    replayLines(lines);
     return finish(true);
   }
+  launch();
   const auto budget = std::chrono::duration<double>(settings_.minutes * 60);
   while (settings_.maxSteps < 0 || steps_ < settings_.maxSteps) {
     if (std::chrono::steady_clock::now() - started_ >= budget) break;
     const Probe p = probe();
+    journey_.emplace_back();
     for (const std::string& line : pickStep(p)) {
       runLine(line);
-      if (watch_->violation()) break;
+      if (broken()) break;
     }
     ++steps_;
-    if (watch_->violation() || violation_) break;
+    if (broken()) break;
   }
+  shutDown();
   return finish(false);
 }
 
@@ -308,21 +437,24 @@ int Explorer::finish(bool replaying) {
     out_ << "explore: seed " << settings_.seed << ": " << figures << ", every rule held\n";
     return 0;
   }
+  out_ << "explore: seed " << settings_.seed << ": rule " << violation_->rule << " broken after step " << steps_
+       << (replaying ? " of the replay" : "") << ": " << violation_->detail << "\n"
+       << "explore: " << figures << "\n";
+  if (replaying ? settings_.shrinkReplay : settings_.shrink) shrink();
+  const std::vector<std::string> script_ = flatten(journey_);
   const std::string says = Watch::ruleText(violation_->rule);
   std::ostringstream script;
   script << "# seed " << settings_.seed << "\n"
          << "# broken: " << violation_->rule << " (" << says << ")\n"
          << "# seen: " << violation_->detail << "\n"
+         << (shrunkFrom_ ? "# shrunk from a journey of " + std::to_string(shrunkFrom_) + " lines\n" : "")
          << "# replay: skystunt --explore --replay FILE"
          << (std::find(script_.begin(), script_.end(), kRelaunch) == script_.end()
                  ? "  (or skystunt --headless --seed " + std::to_string(settings_.seed) + " --script FILE)"
                  : "")
          << "\n";
   for (const std::string& line : script_) script << line << '\n';
-  out_ << "explore: seed " << settings_.seed << ": rule " << violation_->rule << " broken after step " << steps_
-       << (replaying ? " of the replay" : "") << ": " << violation_->detail << "\n"
-       << "explore: " << figures << "\n";
-  if (!replaying) out_ << "explore: the journey, as a console script:\n" << script.str();
+  if (!replaying || shrunkFrom_) out_ << "explore: the journey, as a console script:\n" << script.str();
   if (!settings_.outFile.empty()) {
     std::ofstream f(settings_.outFile);
     f << script.str();

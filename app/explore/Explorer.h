@@ -8,7 +8,12 @@
 // would have them).
 //
 //   skystunt --explore [--seed N] [--minutes M] [--steps N] [--out FILE] [--verbose]
-//   skystunt --explore --replay FILE [--seed N]
+//                      [--no-shrink] [--shrink-minutes M]
+//   skystunt --explore --replay FILE [--seed N] [--shrink] [--out FILE]
+//
+// A broken rule is shrunk before it is printed: steps (then single lines)
+// are dropped while the replay still breaks the same rule, for at most
+// --shrink-minutes of wall time.
 //
 // Exit status: 0 no rule broken, 1 a rule broken (the seed, the rule and the
 // script are printed, and written to --out), 2 bad arguments.
@@ -28,9 +33,6 @@
 
 #include "app/explore/Watch.h"
 
-namespace sky {
-struct FieldInfo;
-}
 namespace rig {
 class HeadlessGame;
 }
@@ -44,6 +46,10 @@ struct Settings {
   std::string replayFile;
   std::string outFile;
   bool verbose = false;  // print each line as it runs
+  // After a broken rule, cut the journey down to the steps it needs.
+  bool shrink = true;          // explorations
+  bool shrinkReplay = false;   // replays (--shrink)
+  double shrinkMinutes = 2;
 };
 
 // Parses the arguments after --explore; an error message or "".
@@ -66,6 +72,12 @@ class Explorer {
   void shutDown();
   // Runs one line (a console command or `relaunch`) and records it.
   void runLine(const std::string& line);
+  bool broken() const { return violation_ || (watch_ && watch_->violation()); }
+  // Runs `lines` in order until a rule breaks; the game is shut down after.
+  void replayLines(const std::vector<std::string>& lines);
+  // Drops steps of the recorded journey while a fresh replay still breaks
+  // the same rule; leaves the shortest found in steps_ and violation_.
+  void shrink();
   int finish(bool replaying);
   void logged(sky::LogLevel level, std::string_view message);
 
@@ -77,11 +89,12 @@ class Explorer {
   std::unique_ptr<rig::HeadlessGame> game_;
   Watch* watch_ = nullptr;
   std::optional<Violation> violation_;  // also what the log said while no game ran
-  std::vector<std::string> script_;
-  // Every settable bound static and its text at program start, put back on relaunch.
-  std::vector<std::pair<const sky::FieldInfo*, std::string>> statics_;
+  // The lines run so far, grouped by the step that chose them.
+  std::vector<std::vector<std::string>> journey_;
+  std::size_t shrunkFrom_ = 0;  // lines of the journey before shrinking; 0: not shrunk
   std::map<std::string, int> pressed_;  // presses per control path, to favour the untried ones
   long steps_ = 0;
+  sky::LogSink previousSink_;
   long long frames_ = 0;
   std::chrono::steady_clock::time_point started_;
 };

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <functional>
+#include <cstdio>
+#include <utility>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/PlayerCar.h"
@@ -24,16 +24,19 @@ constexpr double kStuckSeconds = 30;
 constexpr double kReviveCheckDelay = 1.0;
 constexpr float kReviveMaxSpeed = 60;  // km/h
 constexpr float kReviveMaxDrop = 5;    // m
-constexpr int kPressableEvery = 10;
-constexpr int kExtraCarFrames = 5;      // frames a second player car may overlap the first    // frames between refreshes of the pressable check
+constexpr int kPressableEvery = 10;    // frames between refreshes of the pressable check
+constexpr int kExtraCarFrames = 5;     // frames a second player car may overlap the first
 
 // Keys whose value is progress the player keeps: levels completed per mode,
 // cars owned.
-std::vector<std::string> progressKeys() {
-  std::vector<std::string> k = {std::string(keys::LevelComplete), std::string(keys::LevelCompleteTimer),
-                                std::string(keys::LevelCompleteMultiPlayer)};
-  for (int i = 0; i < GameManager::kCarCount; ++i) k.push_back(keys::PurchasedCar(i));
-  return k;
+const std::vector<std::string>& progressKeys() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> k = {std::string(keys::LevelComplete), std::string(keys::LevelCompleteTimer),
+                                  std::string(keys::LevelCompleteMultiPlayer)};
+    for (int i = 0; i < GameManager::kCarCount; ++i) k.push_back(keys::PurchasedCar(i));
+    return k;
+  }();
+  return all;
 }
 
 std::string secondsText(double s) {
@@ -41,6 +44,12 @@ std::string secondsText(double s) {
   std::snprintf(buf, sizeof buf, "%.2f", s);
   return buf;
 }
+
+// Error lines the game writes by design when an outside service fails (the
+// explorer switches the network off and makes ads fail): not faults.
+constexpr std::string_view kExpectedErrors[] = {
+    ": consent error ",  // any consent-SDK failure goes to the error log, and that branch of the flow ends
+};
 
 bool on(const sky::Ref<sky::Object>& o) { return o && o->activeInHierarchy(); }
 
@@ -50,7 +59,7 @@ struct Watch::Rule {
   const char* name;
   const char* says;
   // Empty when the rule holds this frame, else what broke it.
-  std::function<std::string(Watch&)> check;
+  std::string (*check)(Watch&);
 };
 
 // The rules, with the bookkeeping each needs kept beside its check.
@@ -146,10 +155,11 @@ struct RuleChecks {
     const Watch::Frame& f = w.now_;
     PlayerCar* car = PlayerCar::instance.get();
     auto* cc = car ? car->object().getComponent<sky::CarController>() : nullptr;
-    // The fail popup closing into the run (not into the failed screen or a
-    // scene load) is a granted revive: the car was put back.
-    const bool revived = w.wasFailShown_ && !f.failShown && f.runState != "leaving" && f.runState != "popup";
-    w.wasFailShown_ = f.failShown;
+    // A granted revive puts the car back when its scheduled `callrevive`
+    // runs (3.1 s after the reward): the frame it stops being pending.
+    const bool revived = w.revivePending_ && !f.revivePending;
+    w.revivePending_ = f.revivePending;
+    if (revived && std::exchange(w.movedDuringRevive_, false)) return {};
     if (revived) {
       w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
       // Where the car is put back: its checkpoint, the start pose before the first.
@@ -212,6 +222,8 @@ void Watch::report(std::string rule, std::string detail) {
 
 void Watch::logged(sky::LogLevel level, std::string_view message) {
   const bool goneTarget = message.find("click target of") != std::string_view::npos;
+  for (std::string_view expected : kExpectedErrors)
+    if (level == sky::LogLevel::Error && message.find(expected) != std::string_view::npos) return;
   if (level == sky::LogLevel::Error || (level == sky::LogLevel::Warning && goneTarget))
     logProblems_.emplace_back(message);
 }
@@ -221,7 +233,8 @@ void Watch::sceneLoaded() {
   lastNotStuck_ = engine_.time().unscaledTime;
   reward_ = 0;
   doubled_ = false;
-  wasFailShown_ = false;
+  revivePending_ = false;
+  movedDuringRevive_ = false;
   reviveCheckAt_ = -1;
   runStartProgress_.clear();
   fromVideo_ = engine_.activeSceneName() == scenes::GamePlay && engine_.prefs().getInt(keys::levelfromvideo) == 1;
@@ -245,17 +258,12 @@ void Watch::afterLateUpdate() {
       if (o->activeInHierarchy() && o->getComponent<PlayerCar>()) ++f.playerCars;
     });
   f.outcomePopups = 0;
-  f.failShown = f.runState == "failed";
+  f.revivePending = false;
   if (gamead_manager* ads = inRun ? gamead_manager::instance.get() : nullptr) {
     f.outcomePopups = (on(ads->Panel_PopupFail) ? 1 : 0) + (on(ads->Panel_PopupLevelComplete) ? 1 : 0);
-    f.failShown = f.failShown || on(ads->Panel_PopupFail);
+    f.revivePending = ads->isInvoking("callrevive");
   }
   if (frames_ % kPressableEvery == 0) f.pressable = !console::pressableButtons(engine_).empty();
-  if (!memory_.seen) {
-    memory_.seen = true;
-    memory_.cash = f.cash;
-    for (const std::string& key : progressKeys()) memory_.progress[key] = engine_.prefs().getInt(key);
-  }
   ++frames_;
   for (const Rule& r : rules()) {
     if (!r.check) continue;

@@ -8,9 +8,10 @@
 // progress must not change across a quit and relaunch either), so it lives
 // in Watch::Memory, owned by the explorer and handed to each launch's Watch.
 //
-// Tunables: stuck after 30 s of unscaled time with neither driving nor a
-// control to press; the revive check 1 s of game time after the car drives
-// again, at most 60 km/h and 5 m below the spot it was put back on.
+// Tunables: stuck after 30 s of unscaled time in one scene with neither
+// driving nor a control to press; a revive checked 1 s of game time after it
+// puts the car back: driving, at most 60 km/h, not 5 m below its checkpoint;
+// a second player car tolerated for 5 frames (a swap).
 #include <map>
 #include <optional>
 #include <string>
@@ -29,9 +30,8 @@ struct Violation {
 
 class Watch : public sky::EngineSystem {
  public:
-  // Carried over a relaunch.
+  // Carried over a relaunch; it starts as a fresh save reads (every key 0).
   struct Memory {
-    bool seen = false;
     int cash = 0;
     std::map<std::string, int> progress;
   };
@@ -47,6 +47,12 @@ class Watch : public sky::EngineSystem {
   void logged(sky::LogLevel level, std::string_view message);
   // The player cannot press anything while the app is in the background.
   void setBackground(bool background) { background_ = background; }
+  // The journey moved the car into a trigger: a crash that follows is its
+  // own, not the revive's.
+  void carMoved() {
+    reviveCheckAt_ = -1;
+    movedDuringRevive_ = revivePending_;
+  }
 
   const std::optional<Violation>& violation() const { return violation_; }
   void report(std::string rule, std::string detail);
@@ -64,7 +70,7 @@ class Watch : public sky::EngineSystem {
     std::string runState;  // empty outside "GamePlay"
     int playerCars = 0;
     int outcomePopups = 0;
-    bool failShown = false;  // the fail popup or the failed screen
+    bool revivePending = false;  // a granted revive waits to put the car back
     int cash = 0;
     bool driving = false;
     bool pressable = false;  // refreshed every few frames
@@ -87,7 +93,8 @@ class Watch : public sky::EngineSystem {
   std::map<std::string, int> runStartProgress_;
   int reward_ = 0;     // the level reward paid this run, 0 before
   bool doubled_ = false;
-  bool wasFailShown_ = false;
+  bool revivePending_ = false;
+  bool movedDuringRevive_ = false;
   double reviveCheckAt_ = -1;  // game time of the pending revive check
   float reviveY_ = 0;
   std::vector<std::string> logProblems_;
