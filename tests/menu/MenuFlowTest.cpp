@@ -214,6 +214,12 @@ TEST_F(MenuFlow, ARewardWhoseSceneIsGoneStillPaysCoinsAndDropsTheRest) {
   const Case cases[] = {
       {"coins video of the menu", "MainMenu", [this] { menu().watch_video(); }, "GamePlay", 140, nullptr},
       {"coins video of a run", "GamePlay", [] { GameManager::instance->watch_video(); }, "MainMenu", 140, nullptr},
+      {"the doubled reward of a won run", "GamePlay",
+       [] {
+         GameManager::instance->lvlscore = 300;
+         GameManager::instance->cashDouble();
+       },
+       "MainMenu", 640, nullptr},
       {"a locked level", "MainMenu",
        [this] {
          menu().showLoadingSinglePlayer_selectbtn(2);
