@@ -22,6 +22,7 @@
 #include "content/ObjectiveConfirm.h"
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
+#include "content/ScreenLoggers.h"
 #include "content/UiBuilder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Timeline.h"
@@ -371,6 +372,7 @@ void buildGamePlayScene(Engine& engine) {
   buildDrivingControls(engine, *s.gm, s.canvas);
   buildPopups(s);
   s.gm->loading_panel = buildLoadingPanel(engine, s.canvas, false);
+  placeRunScreenLoggers(*s.gm, *s.ads);
 }
 
 }  // namespace content

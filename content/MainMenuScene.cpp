@@ -10,6 +10,7 @@
 #include "Scripts/camera_transitions.h"
 #include "ads/popups/menuad_manager.h"
 #include "content/Scenes.h"
+#include "content/ScreenLoggers.h"
 #include "content/menu/GarageScreens.h"
 #include "content/menu/MenuPictures.h"
 #include "content/menu/MenuScene.h"
@@ -63,6 +64,7 @@ void buildMainMenuScene(Engine& engine) {
   buildProfileScreens(s);
   buildGarageScreens(s);
   s.menu->loading = buildLoadingPanel(engine, s.loadingCanvas, false);
+  placeMenuScreenLoggers(*s.menu);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ads/AnalyticsEvents.h"
+#include "platform/sdk/AnalyticsSdk.h"
 
 namespace console {
 
@@ -30,6 +31,15 @@ void AnalyticsReport::add(const sky::AnalyticsEvent& event) {
   ++events_;
   if (auto key = ev::parseLevelStarted(event.name)) {
     ++levels_[{key->mode, key->levelNumber}].started;
+    return;
+  }
+  if (const auto* screen = event.param(sky::AnalyticsSdk::kParameterScreenName);
+      screen && screen->asString() && !screen->asString()->empty()) {
+    // A screen view, or a button press reported with its screen's name.
+    const auto* context = event.param("context");
+    if (event.name == sky::AnalyticsSdk::kEventScreenView) ++screens_[*screen->asString()].views;
+    else if (context && context->asString() && *context->asString() == "Button Clicked")
+      ++screens_[*screen->asString()].clicks;
     return;
   }
   if (event.name != ev::kLevelEvent) return;
@@ -63,6 +73,19 @@ std::string AnalyticsReport::table() const {
     s << row;
   }
   if (levels_.empty()) s << "(no level events)\n";
+  return s.str();
+}
+
+std::string AnalyticsReport::screensTable() const {
+  std::ostringstream s;
+  char row[160];
+  std::snprintf(row, sizeof row, "%-28s %8s %8s\n", "screen", "views", "clicks");
+  s << row;
+  for (const auto& [name, c] : screens_) {
+    std::snprintf(row, sizeof row, "%-28.60s %8lld %8lld\n", name.c_str(), c.views, c.clicks);
+    s << row;
+  }
+  if (screens_.empty()) s << "(no screen views)\n";
   return s.str();
 }
 
@@ -160,7 +183,7 @@ int runAnalyticsReport(const Options& options, std::ostream& out, std::ostream& 
   report.read(in);
   if (report.linesSkipped() > 0)
     err << "warning: skipped " << report.linesSkipped() << " lines that are not analytics events\n";
-  out << report.table();
+  out << report.table() << '\n' << report.screensTable();
   const fs::path chart = options.out.empty() ? dir / "analytics-funnel.svg" : fs::path(options.out);
   std::ofstream svg(chart, std::ios::binary | std::ios::trunc);
   if (svg) svg << report.svg();

@@ -113,6 +113,29 @@ TEST_F(AnalyticsReportFile, CountsRunsPerModeAndLevelAndDrawsTheFunnel) {
   EXPECT_EQ(count("<rect "), count("</rect>") + 3) << "bars carry a title; the background and the legend do not";
 }
 
+TEST(AnalyticsReport, CountsTheViewsAndButtonPressesOfEachScreen) {
+  using sky::AnalyticsEvent;
+  console::AnalyticsReport r;
+  auto view = [](const char* screen) {
+    return AnalyticsEvent{0, "screen_view", {{"screen_name", std::string(screen)}}};
+  };
+  auto click = [](const char* button, const char* screen) {
+    return AnalyticsEvent{0, std::string(button) + "_click", ev::clickParams(button, screen)};
+  };
+  for (const AnalyticsEvent& e : {view("main_menu"), view("garage"), view("main_menu"), click("PlayButton", "main_menu"),
+                                  click("7", "levelselectiontl"), AnalyticsEvent{0, "menu_play_click", {}}})
+    r.add(e);
+  const std::map<std::string, std::pair<long long, long long>> expected = {
+      {"garage", {1, 0}}, {"levelselectiontl", {0, 1}}, {"main_menu", {2, 1}}};
+  std::map<std::string, std::pair<long long, long long>> got;
+  for (const auto& [name, c] : r.screens()) got[name] = {c.views, c.clicks};
+  EXPECT_EQ(got, expected);
+  const std::string table = r.screensTable();
+  EXPECT_NE(table.find("main_menu                           2        1"), std::string::npos) << table;
+  EXPECT_TRUE(r.levels().empty()) << "screen events are not level events";
+  EXPECT_NE(console::AnalyticsReport().screensTable().find("(no screen views)"), std::string::npos);
+}
+
 TEST_F(AnalyticsReportFile, AMissingFileIsAClearError) {
   std::string out, err;
   EXPECT_EQ(report(out, err), 1);

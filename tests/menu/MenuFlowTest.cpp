@@ -2,6 +2,7 @@
 // the three grids, the per-frame refresh, level choice and the rewarded
 // one-off unlock, the back-press ad step, the navigation of every panel and
 // the routes to a level run.
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -213,6 +214,12 @@ TEST_F(MenuFlow, ARewardWhoseSceneIsGoneStillPaysCoinsAndDropsTheRest) {
   const Case cases[] = {
       {"coins video of the menu", "MainMenu", [this] { menu().watch_video(); }, "GamePlay", 140, nullptr},
       {"coins video of a run", "GamePlay", [] { GameManager::instance->watch_video(); }, "MainMenu", 140, nullptr},
+      {"the doubled reward of a won run", "GamePlay",
+       [] {
+         GameManager::instance->lvlscore = 300;
+         GameManager::instance->cashDouble();
+       },
+       "MainMenu", 640, nullptr},
       {"a locked level", "MainMenu",
        [this] {
          menu().showLoadingSinglePlayer_selectbtn(2);
@@ -284,7 +291,7 @@ TEST_F(MenuFlow, ChoosingAnOpenLevelStoresItLightsItAndLeadsToTheSky) {
     EXPECT_FALSE(shown(m.*c.gridPanel));
     EXPECT_TRUE(shown(m.day_night_panel));
     EXPECT_TRUE(shown(m.loading_for_ads));
-    const auto& events = sdk().analytics().events();
+    const auto events = eventsBesideScreenViews();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "4_click");
     ASSERT_NE(events[0].param("screen_name"), nullptr);
@@ -350,7 +357,7 @@ TEST_F(MenuFlow, LockedLevelOpensOnceForAnEarnedVideo) {
     EXPECT_EQ(shown(m.day_night_panel), c.opens);
     EXPECT_EQ(shown(m.level_selection), !c.opens);
     EXPECT_EQ(face(m.levels, 7), m.unlock_by_video_image) << "still locked in the grid";
-    EXPECT_TRUE(sdk().analytics().events().empty()) << "no level-selection event";
+    EXPECT_TRUE(eventsBesideScreenViews().empty()) << "no level-selection event";
     device.setReachability(Reachability::ViaLocalArea);
   }
 }
@@ -492,6 +499,57 @@ TEST_F(MenuFlow, ASavedLevelItsGridLacksIsRefusedBeforeTheVideo) {
     EXPECT_EQ(presented(AdFormat::Rewarded), c.plays);
     EXPECT_EQ(logs.contains("the level to open, " + std::to_string(c.saved)), !c.plays);
   }
+}
+
+TEST_F(MenuFlow, EveryScreenOnTheWayToARunReportsItsViewAndItsButtons) {
+  openMenu(true);
+  MenuManager& m = menu();
+  EXPECT_EQ(screensViewed(), (std::vector<std::string>{"main_menu"})) << "the menu opens on its main screen";
+  // The journey to a classic level run, by the menu's own controls.
+  struct Step {
+    std::function<void()> go;
+    const char* screen;
+  };
+  const Step steps[] = {
+      {[&] { m.playGame(); }, "mode_selection"},
+      {[&] { m.showSinglePlayerPanel(); }, "single_player_modes"},
+      {[&] { m.showLoadingSinglePlayer_selectbtn(2); }, "mode_intro"},
+      {[&] { m.single_player_click(); }, "levelselectiontl"},
+      {[&] { m.select_level(0); }, "day_night"},
+      {[&] { m.select_day_and_night(0); }, "garage"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.screen);
+    sdk().analytics().clearEvents();
+    s.go();
+    frames(1);
+    const auto viewed = screensViewed();
+    EXPECT_NE(std::find(viewed.begin(), viewed.end(), s.screen), viewed.end());
+  }
+  // A button reports its press under the screen it sits on.
+  sdk().analytics().clearEvents();
+  ASSERT_TRUE(m.Store->find("TitleBar/Back")->getComponent<Button>()->click());
+  const auto events = eventsBesideScreenViews();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().name, "Back_click");
+  ASSERT_NE(events.back().param("screen_name"), nullptr);
+  EXPECT_EQ(*events.back().param("screen_name")->asString(), "garage");
+
+  // The level run's panels: the HUD, then the fail popup.
+  resetGameStatics();
+  MenuManager::singleModeIntValue = 2;
+  ASSERT_TRUE(engine->loadSceneNow("GamePlay"));
+  frames(1);
+  ASSERT_TRUE(GameManager::instance);
+  sdk().analytics().clearEvents();
+  GameManager::instance->gamePlayPanels[1]->setActive(false);
+  GameManager::instance->gamePlayPanels[1]->setActive(true);
+  frames(1);
+  GameManager::failbool = true;
+  runFor(1);
+  const auto viewed = screensViewed();
+  for (const char* screen : {"gameplay_hud", "fail_popup"})
+    EXPECT_NE(std::find(viewed.begin(), viewed.end(), screen), viewed.end()) << screen;
 }
 
 TEST_F(MenuFlow, EveryOtherBackPressShowsTheOverlay) {

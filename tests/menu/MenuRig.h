@@ -2,8 +2,10 @@
 // The real "MainMenu" scene on a test engine (see GameRig) and, when asked,
 // the keep-alive ads object of "Splash" with its start-up ads loaded.
 #include <string>
+#include <vector>
 
 #include "content/AdsObject.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "shell/PrefKeys.h"
 #include "support/GameRig.h"
 
@@ -47,6 +49,23 @@ class MenuRig : public testing_support::GameRig {
   // The level button `i` of a grid, and its face's picture.
   std::string face(const std::vector<sky::Ref<sky::Object>>& grid, int i) {
     return grid[static_cast<std::size_t>(i)]->child(1)->getComponent<sky::Image>()->picture;
+  }
+  // The analytics events sent, without the screen views that every screen
+  // opened adds.
+  std::vector<sky::AnalyticsEvent> eventsBesideScreenViews() {
+    std::vector<sky::AnalyticsEvent> out;
+    for (const auto& e : sdk().analytics().events())
+      if (e.name != sky::AnalyticsSdk::kEventScreenView) out.push_back(e);
+    return out;
+  }
+  // The screens viewed, in order.
+  std::vector<std::string> screensViewed() {
+    std::vector<std::string> out;
+    for (const auto& e : sdk().analytics().events())
+      if (e.name == sky::AnalyticsSdk::kEventScreenView)
+        if (const auto* p = e.param(sky::AnalyticsSdk::kParameterScreenName); p && p->asString())
+          out.push_back(*p->asString());
+    return out;
   }
   bool highlighted(const std::vector<sky::Ref<sky::Object>>& grid, int i) {
     return grid[static_cast<std::size_t>(i)]->child(0)->activeSelf();

@@ -37,3 +37,16 @@ err="$("$GAME" --analytics-report --data-dir "$WORK/empty" 2>&1)"
 rc=$?
 set -e
 [[ $rc == 1 && "$err" == *"cannot read"* ]] || fail "missing file: rc $rc, '$err'"
+
+# The screens a player opens on the way to the garage and back, by their
+# buttons, are in the report: views and button presses per screen.
+data="$WORK/screens"
+"$GAME" --headless --data-dir "$data" --eval "wait 3; load MainMenu; wait 3; click MenuManager.menu/4;
+  click MenuManager.mode_selection_panel/0/1; click MenuManager.menu/4;
+  call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click; click MenuManager.levels[0];
+  click MenuManager.day_night_panel/1; frames 2; click MenuManager.Store/1/1" >/dev/null
+out="$("$GAME" --analytics-report --data-dir "$data" --out "$WORK/screens.svg")"
+for row in "main_menu 2 2" "mode_selection 2 1" "levelselectiontl 1 2" "day_night 2 1" "garage 1 1"; do
+  read -r screen views clicks <<<"$row"
+  grep -qE "^$screen +$views +$clicks\$" <<<"$out" || fail "screen $screen: want $views views, $clicks clicks in:"$'\n'"$out"
+done

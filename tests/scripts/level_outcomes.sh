@@ -12,7 +12,7 @@ out="$("$GAME" --headless --data-dir "$WORK/crash" --eval "
   wait 2.3; active gamead_manager.Panel_PopupFail; wait 0.1; active gamead_manager.Panel_PopupFail; wait 2
   call gamead_manager.ButtonNoThanksFail; frames 2
   active GameManager.gamePlayPanels[5]; get GameManager.playerCarfff; get GameManager.gameplaylevelobjshide3
-  events" | sed -E 's/"time":[0-9.]+,//')"
+  events" | grep -v '"name":"screen_view"' | sed -E 's/"time":[0-9.]+,//')"
 expect_eq "$out" 'entered CrashZone 1 at 97 m
 false
 true

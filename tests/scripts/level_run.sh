@@ -18,7 +18,7 @@ expect_eq "$out" $'none\ntrue\nCar1final\nfalse\nfalse\ntrue\nautopilot on\ntrue
 cash="$("$GAME" --headless --data-dir "$WORK/d" --eval "pref get TotalCash")"
 [[ "$cash" =~ ^int\ [1-9][0-9]*$ ]] || fail "the win paid nothing: $cash"
 
-# The run's analytics events, in order.
-events="$(grep -o '"name":"[a-z_0-9]*"' "$WORK/d/analytics.jsonl" | sed -n 1,4p | tr '\n' ' ')"
+# The run's analytics events, in order (the panels' screen views aside).
+events="$(grep -v '"name":"screen_view"' "$WORK/d/analytics.jsonl" | grep -o '"name":"[a-z_0-9]*"' | sed -n 1,4p | tr '\n' ' ')"
 expect_eq "$events" '"name":"lvl_classic_1_started" "name":"car_1_selected" "name":"lvl_classic_1_win" "name":"level_" ' "run events"
 grep -q '"name":"level_","params":\[{"name":"level_status","type":"string","value":"win"},{"name":"level_number","type":"int","value":1},{"name":"mode_name","type":"string","value":"2"},{"name":"car_fuel","type":"int","value":[0-9]*}' "$WORK/d/analytics.jsonl" || fail "level_ win event parameters"
