@@ -14,6 +14,12 @@
 // The finish line ends the drive. It also remembers every trigger the car
 // has entered (for `drive TAG`).
 //
+// It times the rolling tyres: when one would be on the car's line as the
+// car gets there, it eases off so the tyre rolls past first.
+// Before every kicker it plans the speed this car needs at the lip (see
+// planJumps): enough to land well onto the landing deck, not so much that
+// it lands near its end, reached early enough for the car's acceleration.
+//
 // Tunables: `targetSpeed`, `cornerSpeed` (km/h), `steer` (drive, or only
 // watch the triggers); a rescue for a car upset or stuck after 3 s, and
 // the HUD respawn when no fail popup came 6 s after a fall. State:
@@ -58,6 +64,10 @@ class Autopilot : public sky::Component {
   enum class Rescue { None, AwaitFail, Reviving };
   void attach();
   void configure(sky::AIDriver& ai);
+  void planJumps(sky::AIDriver& ai);
+  // The cruise that lets the tyres ahead roll past before the car crosses
+  // their line (km/h).
+  float cruiseForTyres(float carAlong, float speedNow) const;
   // The car has left the track: rescue it by the rules of where it is.
   void fallen();
   bool inLevelRun() const;
@@ -72,6 +82,15 @@ class Autopilot : public sky::Component {
   bool haveRespawn_ = false;
   float lowestDeck_ = 0;
   int pendingRespawn_ = -1;  // physics steps until the queued respawn
+  // The rolling tyres of the level, watched frame by frame for their pace.
+  struct Tyre {
+    sky::Ref<sky::Object> object;
+    float along = 0;      // where its line crosses the path (m)
+    float lastX = 0;
+    float velocity = 0;   // world x per game second
+    float from = 0, to = 0;  // world x bounds of its shuttle
+  };
+  std::vector<Tyre> tyres_;
 };
 
 // Puts an Autopilot on the player's car (the object tagged "Player" with a

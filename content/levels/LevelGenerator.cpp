@@ -17,6 +17,9 @@ constexpr float kKickerSlope = 0.18f;  // rise per metre of a kicker's straight 
 // cruising speed) and from 130 km/h (off a launch pad).
 constexpr float kFlight = 40, kBoostedFlight = 57;
 constexpr float kDropFlight = 30;  // off a drop's edge, 3 to 6 m down
+// Flat metres before a kicker: enough for every car to reach kicker speed
+// from the driver's cruise, and from a beam's slower pace.
+constexpr float kRunIn = 23, kRunInAfterBeam = 45;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 float smooth(float t) { return t * t * (3 - 2 * t); }
@@ -236,8 +239,11 @@ class Generator {
   // anywhere else would push the car (at up to 180 km/h) into whatever
   // follows, until it next leaves the ground.
   void jump(bool boosted) {
+    // Off a beam the driver has held back to keep its line: a longer run-in
+    // gives the slowest car room to reach kicker speed again.
+    const bool afterBeam = !L.pieces.empty() && L.pieces.back().kind == PieceKind::Beam;
     beginPiece(PieceKind::Jump);
-    run(23, 0, 0, 0, baseWidth());
+    run(afterBeam ? kRunInAfterBeam : kRunIn, 0, 0, 0, baseWidth());
     const float gap = boosted ? lerp(11, 20, d) * rng.uniform(0.9f, 1.05f) : lerp(5, 17, d) * rng.uniform(0.8f, 1.05f);
     const bool hadCurbs = curbs;
     curbs = false;
@@ -312,7 +318,9 @@ class Generator {
   }
   void cubesOn(const Piece& p) {
     const int n = 3 + rng.below(4);
-    const TrackSample s = at(p, 0.55f);
+    // On a landing, at the end of its flat run-out, well past where a car
+    // comes down: a box under a landing car flips it.
+    const TrackSample s = at(p, p.landing ? 1 - 6 / std::max(12.0f, p.length) : 0.55f);
     for (int i = 0; i < n; ++i) {
       const Vec3 off = rightOf(s.heading) * rng.uniform(-s.width * 0.35f, s.width * 0.35f) +
                        dirOf(s.heading) * rng.uniform(-4, 4);
@@ -611,8 +619,10 @@ LevelLayout generateRaceTrack() {
         L.pieces.back().gap = 7;
         g.endPiece();
         g.leap(7, 2.5f);
-        g.beginPiece(PieceKind::Straight);
-        g.run(30, 0, 0, 0, wide());
+        // Long enough for the flight: a car must not come down in the turn
+        // that follows.
+        g.beginPiece(PieceKind::Straight).landing = true;
+        g.run(kFlight - 7 + 28, 0, 0, 0, wide());
         g.endPiece();
         break;
       }

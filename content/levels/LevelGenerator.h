@@ -15,7 +15,9 @@
 // place boosters go: nitro pushes until the car leaves the ground), at
 // least 2 to 8 moving obstacles, and landings long enough for the flight
 // (about 40 m past the lip, 57 m off a pad) that fall away at under 4
-// degrees. The deck stays between 36 m and 100 m above the sea.
+// degrees, start with a sloped nose (TrackBuilder) and carry loose boxes, if
+// any, only at their far end. A kicker's run-in is 23 m, 45 m after a beam.
+// The deck stays between 36 m and 100 m above the sea.
 #include "content/levels/LevelLayout.h"
 
 namespace content {

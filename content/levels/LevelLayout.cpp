@@ -43,6 +43,34 @@ float LevelLayout::pathLength() const {
   return len;
 }
 
+std::vector<LevelLayout::Jump> LevelLayout::jumps() const {
+  std::vector<Jump> out;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    const Piece& land = pieces[i + 1];
+    if (p.kind != PieceKind::Jump || land.section != p.section + 1) continue;
+    Jump j;
+    j.lip = p.end;
+    j.heading = p.heading;
+    const auto& s = sections[static_cast<std::size_t>(p.section)].samples;
+    if (p.lastSample > 0 && static_cast<std::size_t>(p.lastSample) < s.size()) {
+      const Vec3 a = s[static_cast<std::size_t>(p.lastSample - 1)].position, b = s[static_cast<std::size_t>(p.lastSample)].position;
+      const float run = glm::length(Vec2(b.x - a.x, b.z - a.z));
+      if (run > 1e-3f) j.rise = (b.y - a.y) / run;
+    }
+    j.gap = p.gap;
+    j.drop = p.end.y - land.start.y;
+    // The deck the car may come down on runs on to the next gap, whatever
+    // the pieces after the landing straight.
+    for (std::size_t k = i + 1; k < pieces.size() && pieces[k].section == land.section; ++k) j.landing += pieces[k].length;
+    j.slope = land.length > 0 ? std::max(0.0f, (land.start.y - land.end.y) / land.length) : 0;
+    for (const Booster& b : boosters)
+      if (glm::distance(b.pose.position, p.end) < b.length + 2) j.boosted = true;
+    out.push_back(j);
+  }
+  return out;
+}
+
 float LevelLayout::minDeckHeight() const {
   float m = std::numeric_limits<float>::max();
   for (auto& s : sections)

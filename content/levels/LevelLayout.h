@@ -122,6 +122,18 @@ struct LevelLayout {
   std::vector<Pose> plazaRamps;
 
   float pathLength() const;
+  // Every kicker of the track, for the computer driver's speed plan.
+  struct Jump {
+    Vec3 lip{0, 0, 0};    // top of the kicker's edge, centre line
+    float heading = 0;
+    float rise = 0;       // the kicker's climb per metre at its lip
+    float gap = 0;        // open air to the landing deck (m)
+    float drop = 0;       // landing deck top below the lip (m)
+    float landing = 0;    // length of the deck from the gap to the next gap (m)
+    float slope = 0;      // the landing straight's fall per metre
+    bool boosted = false;  // a launch pad on the kicker
+  };
+  std::vector<Jump> jumps() const;
   // Lowest and highest deck height.
   float minDeckHeight() const;
   float maxDeckHeight() const;

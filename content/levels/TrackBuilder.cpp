@@ -24,6 +24,7 @@ namespace {
 constexpr float kDeckThickness = 1.2f;
 constexpr float kCurbWidth = 0.7f, kCurbHeight = 0.35f;
 constexpr float kRockTop = 25;
+constexpr float kNoseLength = 3;  // m: the slope a landing deck starts with
 
 Object* node(Engine& e, Object* parent, const std::string& name, Vec3 pos = {}, float heading = 0) {
   Object* o = e.createObject(name, parent);
@@ -55,8 +56,11 @@ void meshCollider(Object* o, CollisionMesh&& cm) {
 
 // The deck of one section as a ribbon: top, sides, bottom and end caps,
 // curbs where the samples ask for them, all in one render mesh per material
-// and one static triangle collider.
-void buildSection(const DeckSection& s, MeshBuilder& deck, MeshBuilder& beams, MeshBuilder& curbs,
+// and one static triangle collider. A section a car lands on (`ramped`)
+// starts with a nose instead of a wall: its first edge slopes down and back
+// over kNoseLength toward the gap, so a car that comes up short, wheels
+// below the top, is lifted onto the deck rather than wedged against it.
+void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuilder& beams, MeshBuilder& curbs,
                   CollisionMesh& collide) {
   const Vec3 up(0, 1, 0);
   struct Edge {
@@ -88,7 +92,17 @@ void buildSection(const DeckSection& s, MeshBuilder& deck, MeshBuilder& beams, M
     beams.addQuad(L0 + down, R0 + down, R1 + down, L1 + down, {{0, v}, {1, v}, {1, v1}, {0, v1}});
     collide.addQuad(R0, R1, R1 + down, R0 + down);
     collide.addQuad(L0, L0 + down, L1 + down, L1);
-    if (i == 0) {
+    if (i == 0 && ramped) {
+      const Vec3 back = -forwardOf(s.samples.front().heading) * kNoseLength;
+      const Vec3 Ln = L0 + back + down, Rn = R0 + back + down;
+      const Vec2 noseUv[4] = {{0, v}, {1, v}, {1, v - kNoseLength / 8}, {0, v - kNoseLength / 8}};
+      beams.addQuad(L0, R0, Rn, Ln, noseUv);
+      beams.addQuad(Ln, Rn, R0 + down, L0 + down, noseUv);
+      beams.addQuad(L0, Ln, L0 + down, L0, sideUv);
+      beams.addQuad(R0, R0, R0 + down, Rn, sideUv);
+      collide.addQuad(L0, R0, Rn, Ln);
+      collide.addQuad(Ln, Rn, R0 + down, L0 + down);
+    } else if (i == 0) {
       beams.addQuad(L0, R0, R0 + down, L0 + down, sideUv);
       collide.addQuad(L0, R0, R0 + down, L0 + down);
     }
@@ -163,6 +177,16 @@ float widthAt(const LevelLayout& L, Vec3 p) {
   return w;
 }
 
+// Whether a car arrives on section k through the air: it follows a jump or
+// a drop (a turntable's disc meets the next section edge to edge).
+bool landsFromAir(const LevelLayout& L, std::size_t k) {
+  if (k == 0) return false;
+  PieceKind before = PieceKind::Start;
+  for (const Piece& p : L.pieces)
+    if (p.section == static_cast<int>(k) - 1) before = p.kind;
+  return before == PieceKind::Jump || before == PieceKind::Drop;
+}
+
 }  // namespace
 
 Object* buildTrack(Engine& e, const LevelLayout& L) {
@@ -179,13 +203,14 @@ Object* buildTrack(Engine& e, const LevelLayout& L) {
   info->opponentPath = L.opponentPath;
   info->pathLoops = L.pathLoops;
   info->pathLength = L.pathLength();
+  info->jumps = L.jumps();
 
   // Static geometry, merged: deck, beams and sides, curbs, pillars, stands.
   MeshBuilder deck, beams, curbs, pillars, stands, rocks;
   Object* track = node(e, root, "Track");
   for (std::size_t i = 0; i < L.sections.size(); ++i) {
     CollisionMesh cm;
-    buildSection(L.sections[i], deck, beams, curbs, cm);
+    buildSection(L.sections[i], landsFromAir(L, i), deck, beams, curbs, cm);
     addPillars(L.sections[i], pillars);
     meshCollider(node(e, track, "Deck " + std::to_string(i)), std::move(cm));
   }

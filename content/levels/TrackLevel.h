@@ -5,7 +5,8 @@
 //
 // Fields: `number` (1..100, 0 for the park and the race), the counts, the
 // computer driver's `path` (world waypoints on the deck, driving order) and
-// `opponentPath` (the race opponent's lane), `pathLoops` (the park), and
+// `opponentPath` (the race opponent's lane), `pathLoops` (the park), the
+// kickers (`jumps`, for the computer driver's speed plan), and
 // references to the start point, the finish line and the firework position.
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class TrackLevel : public sky::Component {
   bool pathLoops = false;
   std::vector<Vec3> path;
   std::vector<Vec3> opponentPath;
+  std::vector<LevelLayout::Jump> jumps;
   sky::Ref<sky::Object> startPoint;
   sky::Ref<sky::Object> finishLine;
   sky::Ref<sky::Object> fireworkPosition;

@@ -124,6 +124,13 @@ float AIDriver::turnAngleAt(int i) const {
   return point(i).turn;
 }
 
+float AIDriver::plannedSpeed(int i) const {
+  const int n = static_cast<int>(points_.size());
+  if (n == 0) return targetSpeed;
+  const std::size_t k = static_cast<std::size_t>(((i % n) + n) % n);
+  return k < waypointSpeeds.size() && waypointSpeeds[k] > 0 ? waypointSpeeds[k] : targetSpeed;
+}
+
 // Passes every waypoint that is near, or already behind the car along its
 // segment, counting a lap when the path wraps around.
 void AIDriver::advance(Vec3 carPos) {
@@ -201,11 +208,13 @@ void AIDriver::fixedUpdate() {
   // car is too fast to stop in that.
   const float v0 = std::max(0.0f, car->forwardSpeed);
   const float horizon = std::max(brakeDistance, v0 * v0 / (2 * kBraking) + 10);
-  desiredSpeed = targetSpeed;
+  const float cruise = plannedSpeed(currentWaypoint);
+  desiredSpeed = cruise;
   float along = glm::length(flat(point(currentWaypoint).position - pos));
   for (int k = currentWaypoint, seen = 0; seen < n && along < horizon; ++seen) {
     const float turn = std::clamp(turnAngleAt(k) / std::max(1.0f, sharpTurnAngle), 0.0f, 1.0f);
-    const float allowed = targetSpeed + (cornerSpeed - targetSpeed) * turn;
+    const float base = plannedSpeed(k);
+    const float allowed = base + (std::min(cornerSpeed, base) - base) * turn;
     // The farther the turn, the more speed may still be shed before it.
     const float v = allowed / kKmh;
     const float reachable = std::sqrt(v * v + 2 * kBraking * along) * kKmh;
@@ -215,7 +224,7 @@ void AIDriver::fixedUpdate() {
     ++k;
   }
   // Sharp steering on its own also calls for caution.
-  desiredSpeed = std::min(desiredSpeed, targetSpeed * (1 - 0.5f * std::abs(steer)) + cornerSpeed * 0.5f * std::abs(steer));
+  desiredSpeed = std::min(desiredSpeed, cruise * (1 - 0.5f * std::abs(steer)) + cornerSpeed * 0.5f * std::abs(steer));
   const bool finished = !loop && currentWaypoint == n - 1 && glm::length(flat(point(n - 1).position - pos)) < reachRadius;
   if (finished) desiredSpeed = 0;
 
@@ -249,6 +258,7 @@ SKY_BIND(AIDriver) {
   b.field("laps", &AIDriver::laps);
   b.field("recoveries", &AIDriver::recoveries);
   b.field("desiredSpeed", &AIDriver::desiredSpeed);
+  b.field("waypointSpeeds", &AIDriver::waypointSpeeds);
   b.op("recover", &AIDriver::recover);
 }
 

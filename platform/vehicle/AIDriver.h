@@ -15,7 +15,10 @@
 // turns this sharp or sharper are taken at cornerSpeed), brakeDistance (m
 // ahead that turns are looked for), reachRadius (m: a waypoint this near
 // counts as passed), lookAhead (m: how far along the path it steers for),
-// steerGain, stuckSpeed (km/h), stuckTime (s), fallDepth (m).
+// steerGain, stuckSpeed (km/h), stuckTime (s), fallDepth (m),
+// waypointSpeeds (km/h wanted at each waypoint in place of targetSpeed, 0 or
+// missing for targetSpeed; a speed plan, e.g. the speed a jump needs at its
+// lip: the driver holds it there and brakes for it ahead like for a turn).
 // State: currentWaypoint, laps, recoveries, desiredSpeed (km/h).
 #include <vector>
 
@@ -40,6 +43,7 @@ class AIDriver : public Component {
   float stuckSpeed = 4;
   float stuckTime = 3;
   float fallDepth = 8;
+  std::vector<float> waypointSpeeds;
 
   int currentWaypoint = 0;
   int laps = 0;
@@ -62,6 +66,8 @@ class AIDriver : public Component {
   // The nearest of the waypoints within `reach` of `centre` along the path.
   int nearestWaypointAround(Vec3 p, int centre, int reach) const;
   float turnAngleAt(int index) const;
+  // The speed wanted at a waypoint (km/h): its planned speed or targetSpeed.
+  float plannedSpeed(int index) const;
   void advance(Vec3 carPos);
 
   // Waypoints are fixed track points: their world positions, the turn at

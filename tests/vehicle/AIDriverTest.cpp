@@ -96,6 +96,29 @@ TEST(AIDriver, BrakesBeforeASharpTurn) {
   EXPECT_EQ(t.ai->recoveries, 0);
 }
 
+TEST(AIDriver, HoldsThePlannedSpeedOfAStretchAndBrakesAheadOfIt) {
+  // 360 m straight north across the deck; the stretch from z -20 to 30 is
+  // planned at 50 km/h, everything else at the 110 km/h cruise.
+  std::vector<Vec3> pts;
+  for (float z = -180; z <= 180; z += 10) pts.push_back({0, 0, z});
+  AiTrack t(pts, false, {0, 0.05f, -185});
+  t.ai->targetSpeed = 110;
+  t.ai->waypointSpeeds.assign(pts.size(), 0);
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    if (pts[i].z >= -20 && pts[i].z <= 30) t.ai->waypointSpeeds[i] = 50;
+  float before = 0, within = 0, after = 0;
+  for (int i = 0; i < 40 * 60 && t.car->transform().position().z < 170; ++i) {
+    t.engine.tick(1.0f / 60);
+    const float z = t.car->transform().position().z;
+    if (z > -90 && z < -60) before = std::max(before, t.controller->speed);
+    if (z > -20 && z < 25) within = std::max(within, t.controller->speed);
+    if (z > 130) after = std::max(after, t.controller->speed);
+  }
+  EXPECT_GT(before, 90) << "cruising before the stretch";
+  EXPECT_LT(within, 58) << "at the planned speed all through it";
+  EXPECT_GT(after, 75) << "back up to cruise after it";
+}
+
 TEST(AIDriver, RecoversWhenStuckOrFallen) {
   const std::vector<Vec3> pts = roundedRectangle();
   {
