@@ -220,6 +220,9 @@ void WebGame::pointer(int finger, float cssX, float cssY, TouchPhase phase, bool
   // The first finger (or the mouse) is the UI's pointer, as on the desktop;
   // every finger is a touch for the on-screen driving controls.
   if (primary) {
+    // Console frames are not drawn, and the ad viewer's press areas come
+    // from its last drawing: press what is on the screen now.
+    if (undrawnTicks_) render();
     layout_.build(session_->engine(), width_, height_);
     if (ads_->modal()) {
       if (phase == TouchPhase::Began) ads_->press(p);
@@ -289,6 +292,7 @@ void WebGame::tick(float dt, bool draw) {
   engine.tick(dt);
   audio_.update(engine);
   if (draw) render();
+  else ++undrawnTicks_;
 }
 
 void WebGame::frame() {
@@ -325,6 +329,7 @@ void WebGame::render() {
   overlay_->draw(*batch_, *fonts_, W, H, t);
   batch_->flush(fonts_->atlas.texture());
   ++framesDrawn_;
+  undrawnTicks_ = 0;
 }
 
 bool WebGame::capture() {

@@ -81,6 +81,7 @@ class WebGame {
   bool background_ = false;
   bool mouseDown_ = false;
   long long framesDrawn_ = 0;
+  long long undrawnTicks_ = 0;  // console frames since the last drawing
   double lastFrameMs_ = 0;
   std::string renderer_;
   std::vector<unsigned char> captured_;
