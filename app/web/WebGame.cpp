@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpeedBlur.h"
@@ -118,6 +119,7 @@ bool WebGame::init(std::string& error) {
   ui_ = std::make_unique<desktop::UiRenderer>(*batch_, *fonts_);
 
   session_ = std::make_unique<console::Session>(options_);
+  tellAboutTheSave();
   Engine& engine = session_->engine();
   session_->device().setBackend(&device_);
   PhysicsWorld::of(engine);
@@ -186,6 +188,17 @@ bool WebGame::init(std::string& error) {
   session_->start();
   lastFrameMs_ = emscripten_get_now();
   return true;
+}
+
+void WebGame::tellAboutTheSave() {
+  auto* store = dynamic_cast<SqlitePreferenceStore*>(&session_->prefs());
+  if (!store) return;
+  std::string text;
+  if (store->movedAsidePath())
+    text = "Your saved game was damaged; the game kept what it could read and goes on from there.";
+  else if (!store->isPersistent())
+    text = "Your saved game cannot be opened in this browser; play goes on, and progress lasts until the page closes.";
+  if (!text.empty()) EM_ASM({ if (Module.skyNotice) Module.skyNotice(UTF8ToString($0)); }, text.c_str());
 }
 
 void WebGame::resize() {

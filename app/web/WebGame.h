@@ -53,6 +53,8 @@ class WebGame {
   void tick(float dt, bool draw);
   void render();
   void resize();
+  // One message when the save was damaged or cannot be kept (the page shows it).
+  void tellAboutTheSave();
   bool capture();
 
   console::Options options_;

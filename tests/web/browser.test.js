@@ -45,6 +45,18 @@ after(async () => {
   if (server) server.kill();
 });
 
+// A browser context whose requests stay on this machine: the game's links
+// point at the internet, and a test only needs to see the tab open.
+async function newContext(options) {
+  const context = await browser.newContext(options);
+  context.leaving = [];  // what the pages asked for beyond this machine
+  await context.route((url) => url.hostname !== "127.0.0.1", (route) => {
+    context.leaving.push(route.request().url());
+    return route.abort();
+  });
+  return context;
+}
+
 // A page of the game in `context`, up to its first drawn frame.
 async function open(context, query = "") {
   const page = await context.newPage();
@@ -112,7 +124,7 @@ async function synced(page) {
 }
 
 test("boots to the menu through the privacy dialog, with a menu picture at 1280x720", async () => {
-  const context = await browser.newContext({ viewport: DESKTOP });
+  const context = await newContext({ viewport: DESKTOP });
   const page = await open(context);
   await throughSplash(page, click(page));
   await run(page, "wait 1");
@@ -122,8 +134,29 @@ test("boots to the menu through the privacy dialog, with a menu picture at 1280x
   await context.close();
 });
 
+test("links open in a new tab, and only http(s) addresses", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  const page = await open(context);
+  await run(page, "wait 3");
+  await dismissAds(page);
+  const popup = context.waitForEvent("page", { timeout: 10000 });
+  await click(page)(await centre(page, await child(page, "privacy_script.privacy_panel/1", "ReadPolicy")));
+  await popup;
+  const policy = "https://skystunt.example.com/privacy";
+  for (let i = 0; i < 50 && !context.leaving.includes(policy); ++i) await page.waitForTimeout(100);
+  assert.deepEqual(context.leaving, [policy]);
+  let opened = null;
+  context.on("page", (p) => { opened = p.url(); });
+  for (const url of ["javascript:alert(1)", "file:///etc/passwd", "data:text/html,hi"])
+    assert.equal(await run(page, `set OpenLink.url "${url}"; get OpenLink.url; call OpenLink.open; frames 2`), `${url}\n`);
+  await page.waitForTimeout(500);
+  assert.equal(opened, null);
+  assert.deepEqual(context.leaving, [policy]);
+  await context.close();
+});
+
 test("?eval runs the commands once the game is up and says so in the title", async () => {
-  const context = await browser.newContext({ viewport: DESKTOP });
+  const context = await newContext({ viewport: DESKTOP });
   const page = await context.newPage();
   await page.goto(base + "index.html?eval=" + encodeURIComponent("scene; echo two words; nosuchcommand"));
   await page.waitForFunction(() => document.title === "skystunt: done", null, { timeout: 60000 });
@@ -134,8 +167,25 @@ test("?eval runs the commands once the game is up and says so in the title", asy
   await context.close();
 });
 
+test("a browser that blocks storage shows one message and the game plays on", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  await context.addInitScript(() => {
+    Object.defineProperty(window, "indexedDB", {
+      get() { throw new DOMException("The user denied permission to access the database.", "SecurityError"); },
+    });
+  });
+  const page = await open(context);
+  const notice = page.locator("#notice");
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /does not let the game keep a save/);
+  assert.deepEqual(await lines(page, "scene; pref set TotalCash int 7; pref get TotalCash; wait 1; scene"),
+                   ["Splash", "int 7", "Splash"]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test("classic level 1 with the autopilot reaches the complete popup", async () => {
-  const context = await browser.newContext({ viewport: DESKTOP });
+  const context = await newContext({ viewport: DESKTOP });
   const page = await open(context);
   await throughSplash(page, click(page));
   const out = await lines(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
@@ -149,7 +199,7 @@ test("classic level 1 with the autopilot reaches the complete popup", async () =
 });
 
 test("a car bought in the garage is still owned after a reload", async () => {
-  const context = await browser.newContext({ viewport: DESKTOP });
+  const context = await newContext({ viewport: DESKTOP });
   let page = await open(context);
   await throughSplash(page, click(page));
   const garage = `call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click;
@@ -175,7 +225,7 @@ test("a car bought in the garage is still owned after a reload", async () => {
 });
 
 test("the touch buttons drive the car on a phone-sized page", async () => {
-  const context = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   const page = await open(context);
   const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
