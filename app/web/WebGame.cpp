@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpeedBlur.h"
@@ -118,6 +119,7 @@ bool WebGame::init(std::string& error) {
   ui_ = std::make_unique<desktop::UiRenderer>(*batch_, *fonts_);
 
   session_ = std::make_unique<console::Session>(options_);
+  tellAboutTheSave();
   Engine& engine = session_->engine();
   session_->device().setBackend(&device_);
   PhysicsWorld::of(engine);
@@ -188,6 +190,17 @@ bool WebGame::init(std::string& error) {
   return true;
 }
 
+void WebGame::tellAboutTheSave() {
+  auto* store = dynamic_cast<SqlitePreferenceStore*>(&session_->prefs());
+  if (!store) return;
+  std::string text;
+  if (store->movedAsidePath())
+    text = "Your saved game was damaged; the game kept what it could read and goes on from there.";
+  else if (!store->isPersistent())
+    text = "Your saved game cannot be opened in this browser; play goes on, and progress lasts until the page closes.";
+  if (!text.empty()) EM_ASM({ if (Module.skyNotice) Module.skyNotice(UTF8ToString($0)); }, text.c_str());
+}
+
 void WebGame::resize() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
@@ -220,6 +233,9 @@ void WebGame::pointer(int finger, float cssX, float cssY, TouchPhase phase, bool
   // The first finger (or the mouse) is the UI's pointer, as on the desktop;
   // every finger is a touch for the on-screen driving controls.
   if (primary) {
+    // Console frames are not drawn, and the ad viewer's press areas come
+    // from its last drawing: press what is on the screen now.
+    if (undrawnTicks_) render();
     layout_.build(session_->engine(), width_, height_);
     if (ads_->modal()) {
       if (phase == TouchPhase::Began) ads_->press(p);
@@ -289,6 +305,7 @@ void WebGame::tick(float dt, bool draw) {
   engine.tick(dt);
   audio_.update(engine);
   if (draw) render();
+  else ++undrawnTicks_;
 }
 
 void WebGame::frame() {
@@ -325,6 +342,7 @@ void WebGame::render() {
   overlay_->draw(*batch_, *fonts_, W, H, t);
   batch_->flush(fonts_->atlas.texture());
   ++framesDrawn_;
+  undrawnTicks_ = 0;
 }
 
 bool WebGame::capture() {

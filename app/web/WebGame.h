@@ -53,6 +53,8 @@ class WebGame {
   void tick(float dt, bool draw);
   void render();
   void resize();
+  // One message when the save was damaged or cannot be kept (the page shows it).
+  void tellAboutTheSave();
   bool capture();
 
   console::Options options_;
@@ -81,6 +83,7 @@ class WebGame {
   bool background_ = false;
   bool mouseDown_ = false;
   long long framesDrawn_ = 0;
+  long long undrawnTicks_ = 0;  // console frames since the last drawing
   double lastFrameMs_ = 0;
   std::string renderer_;
   std::vector<unsigned char> captured_;

@@ -26,7 +26,10 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   const sky::TouchPhase phase = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? sky::TouchPhase::Began
                                 : type == EMSCRIPTEN_EVENT_MOUSEUP ? sky::TouchPhase::Ended
                                                                    : sky::TouchPhase::Moved;
-  g_game->pointer(sky::Input::kMouseFinger, static_cast<float>(e->targetX), static_cast<float>(e->targetY), phase, true);
+  // Page coordinates: the canvas fills the page from its top-left corner,
+  // and a release outside the canvas (heard on the window) has no canvas
+  // coordinates of its own.
+  g_game->pointer(sky::Input::kMouseFinger, static_cast<float>(e->clientX), static_cast<float>(e->clientY), phase, true);
   return EM_TRUE;
 }
 
@@ -68,13 +71,10 @@ EM_BOOL onOrientation(int, const EmscriptenDeviceOrientationEvent* e, void*) {
   return EM_FALSE;
 }
 
+// A hidden page is the game in the background (a phone's home button, another
+// tab); a page that only lost focus (the address bar) still plays.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (g_game) g_game->setBackground(e->hidden);
-  return EM_FALSE;
-}
-
-EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void*) {
-  if (g_game) g_game->setBackground(type == EMSCRIPTEN_EVENT_BLUR);
   return EM_FALSE;
 }
 
@@ -121,8 +121,6 @@ EMSCRIPTEN_KEEPALIVE void sky_start() {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
   emscripten_set_deviceorientation_callback(nullptr, EM_TRUE, onOrientation);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onFocus);
-  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onFocus);
   emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
 }
 

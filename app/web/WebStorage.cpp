@@ -20,7 +20,7 @@ EM_JS(void, sky_storage_mount, (const char* dir), {
     if (!s.pending || s.syncing) return;
     s.pending = false;
     s.syncing = true;
-    FS.syncfs(false, (err) => {
+    const done = (err) => {
       s.syncing = false;
       s.syncs++;
       if (err && s.ok) {
@@ -28,8 +28,13 @@ EM_JS(void, sky_storage_mount, (const char* dir), {
         s.error = String(err.message || err.code || err);
         notice("Your progress cannot be stored in this browser (" + s.error + "). Play goes on; this session's progress may not be kept.");
       }
-      if (s.pending) s.flush();
-    });
+      if (s.pending && s.ok) s.flush();
+    };
+    try {
+      FS.syncfs(false, done);
+    } catch (e) {
+      done(e);
+    }
   };
   try {
     FS.mkdirTree(path);
@@ -44,14 +49,20 @@ EM_JS(void, sky_storage_mount, (const char* dir), {
     start();
     return;
   }
-  FS.syncfs(true, (err) => {
+  const loaded = (err) => {
     if (err) {
       s.ok = false;
       s.error = String(err.message || err.code || err);
       notice("This browser does not let the game keep a save here (" + s.error + "). Play goes on; progress lasts until the page closes.");
     }
     start();
-  });
+  };
+  // IndexedDB that is blocked outright throws instead of calling back.
+  try {
+    FS.syncfs(true, loaded);
+  } catch (e) {
+    loaded(e);
+  }
 });
 
 EM_JS(void, sky_storage_request_sync, (), {

@@ -1,0 +1,259 @@
+// The browser build played in Debian's headless Chromium: the page boots to
+// the menu through the real privacy dialog, classic level 1 runs to its
+// complete popup, a car is bought in the garage and is still owned after a
+// reload, and the touch buttons drive the car on a phone-sized page.
+// Screenshots land in SKY_WEB_SHOTS (default build-web/screenshots).
+//
+// Console commands run in the page through its sky_eval export (as
+// ?eval= does); taps, touches and keys are the browser's own input events.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { spawn } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const { chromium } = require("playwright-core");
+
+const root = path.resolve(__dirname, "../..");
+const site = process.env.SKY_WEB_DIR || path.join(root, "build-web");
+const shots = process.env.SKY_WEB_SHOTS || path.join(site, "screenshots");
+const DESKTOP = { width: 1280, height: 720 };
+const PHONE = { width: 844, height: 390 };
+
+let server, base, browser;
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  server = spawn(process.execPath, [path.join(root, "app/web/serve.js"), site, "127.0.0.1", "0"]);
+  base = await new Promise((resolve, reject) => {
+    server.stdout.on("data", (d) => {
+      const m = /http:\/\/\S+/.exec(d.toString());
+      if (m) resolve(m[0]);
+    });
+    server.on("exit", (code) => reject(new Error(`server exited with ${code}`)));
+  });
+  browser = await chromium.launch({
+    executablePath: process.env.SKY_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--no-first-run"],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+});
+
+// A browser context whose requests stay on this machine: the game's links
+// point at the internet, and a test only needs to see the tab open.
+async function newContext(options) {
+  const context = await browser.newContext(options);
+  context.leaving = [];  // what the pages asked for beyond this machine
+  await context.route((url) => url.hostname !== "127.0.0.1", (route) => {
+    context.leaving.push(route.request().url());
+    return route.abort();
+  });
+  return context;
+}
+
+// A page of the game in `context`, up to its first drawn frame.
+async function open(context, query = "") {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(base + "index.html" + query);
+  await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+  return page;
+}
+
+const run = (page, commands) => page.evaluate((c) => Module.ccall("sky_eval", "string", ["string"], [c]), commands);
+const lines = async (page, commands) => (await run(page, commands)).trimEnd().split("\n");
+
+// The centre of a UI element in CSS pixels (the tests' pages draw at one pixel per CSS pixel).
+async function centre(page, ref) {
+  const out = await run(page, `uirect ${ref}`);
+  const [x, y, w, h] = out.trim().split(/\s+/).map(Number);
+  assert.ok(w > 0 && h > 0, `${ref} is not on screen: ${out}`);
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+// The ref of `parent`'s child called `name` (children are reached by index).
+async function child(page, parent, name) {
+  for (let i = 0; i < 12; ++i) {
+    const out = (await run(page, `name ${parent}/${i}`)).trim();
+    if (out === name) return `${parent}/${i}`;
+  }
+  throw new Error(`${parent} has no child ${name}`);
+}
+
+// Full-screen house ads come up as they do for a player (at launch, on the
+// way into the garage); each is closed with Escape once its close delay has
+// passed. Banners stay.
+async function dismissAds(page) {
+  for (let i = 0; i < 4; ++i) {
+    const shown = (await run(page, "ads visible")).split("\n").some((l) => /^(interstitial|appopen|rewarded)/.test(l));
+    if (!shown) return;
+    await run(page, "wait 2.2");
+    await page.keyboard.press("Escape");
+    // What was under the ad takes presses a moment after it has gone.
+    await run(page, "wait 0.5");
+  }
+  assert.fail("a full-screen ad did not close: " + (await run(page, "ads visible")));
+}
+
+// Splash on a fresh save: the launch's interstitial is closed, then the
+// privacy dialog's ACCEPT is pressed, and the menu follows.
+async function throughSplash(page, tap) {
+  assert.match(await run(page, "wait 3; ads visible"), /^interstitial /);
+  await dismissAds(page);
+  const accept = await child(page, "privacy_script.privacy_panel/1", "Accept");
+  await tap(await centre(page, accept));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get policyAccepted; wait 9.5; scene"), ["int 1", "MainMenu"]);
+}
+
+const click = (page) => (p) => page.mouse.click(p.x, p.y);
+
+async function synced(page) {
+  await page.waitForFunction(() => {
+    const s = Module.skyStorage;
+    return s && s.ok && !s.pending && !s.syncing && !s.timer && s.syncs > 0;
+  }, null, { timeout: 10000 });
+}
+
+test("boots to the menu through the privacy dialog, with a menu picture at 1280x720", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  const page = await open(context);
+  await throughSplash(page, click(page));
+  await run(page, "wait 1");
+  await page.waitForTimeout(300);  // a few real frames after the commands
+  await page.screenshot({ path: path.join(shots, "menu-1280x720.png") });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("links open in a new tab, and only http(s) addresses", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  const page = await open(context);
+  await run(page, "wait 3");
+  await dismissAds(page);
+  const popup = context.waitForEvent("page", { timeout: 10000 });
+  await click(page)(await centre(page, await child(page, "privacy_script.privacy_panel/1", "ReadPolicy")));
+  await popup;
+  const policy = "https://skystunt.example.com/privacy";
+  for (let i = 0; i < 50 && !context.leaving.includes(policy); ++i) await page.waitForTimeout(100);
+  assert.deepEqual(context.leaving, [policy]);
+  let opened = null;
+  context.on("page", (p) => { opened = p.url(); });
+  for (const url of ["javascript:alert(1)", "file:///etc/passwd", "data:text/html,hi"])
+    assert.equal(await run(page, `set OpenLink.url "${url}"; get OpenLink.url; call OpenLink.open; frames 2`), `${url}\n`);
+  await page.waitForTimeout(500);
+  assert.equal(opened, null);
+  assert.deepEqual(context.leaving, [policy]);
+  await context.close();
+});
+
+test("?eval runs the commands once the game is up and says so in the title", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  const page = await context.newPage();
+  await page.goto(base + "index.html?eval=" + encodeURIComponent("scene; echo two words; nosuchcommand"));
+  await page.waitForFunction(() => document.title === "skystunt: done", null, { timeout: 60000 });
+  const out = (await page.textContent("#console")).split("\n");
+  assert.equal(out[0], "Splash");
+  assert.equal(out[1], "two words");
+  assert.match(out[2], /nosuchcommand/);
+  await context.close();
+});
+
+test("a browser that blocks storage shows one message and the game plays on", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  await context.addInitScript(() => {
+    Object.defineProperty(window, "indexedDB", {
+      get() { throw new DOMException("The user denied permission to access the database.", "SecurityError"); },
+    });
+  });
+  const page = await open(context);
+  const notice = page.locator("#notice");
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /does not let the game keep a save/);
+  assert.deepEqual(await lines(page, "scene; pref set TotalCash int 7; pref get TotalCash; wait 1; scene"),
+                   ["Splash", "int 7", "Splash"]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("classic level 1 with the autopilot reaches the complete popup", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  const page = await open(context);
+  await throughSplash(page, click(page));
+  const out = await lines(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+    click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel;
+    autopilot on; wait 40; active GameManager.winbarpanel; active gamead_manager.Panel_PopupLevelComplete;
+    pref get LevelComplete`);
+  assert.deepEqual(out, ["true", "autopilot on", "true", "true", "int 1"]);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(shots, "level-complete-1280x720.png") });
+  await context.close();
+});
+
+test("a car bought in the garage is still owned after a reload", async () => {
+  const context = await newContext({ viewport: DESKTOP });
+  let page = await open(context);
+  await throughSplash(page, click(page));
+  const garage = `call MenuManager.showLoadingSinglePlayer_selectbtn 2; call MenuManager.single_player_click;
+    call MenuManager.select_level 0; call MenuManager.select_day_and_night 0; frames 2`;
+  // The menu is loaded again to show the new cash; the garage's loading
+  // screen covers it for a moment, as a player sees.
+  await run(page, `pref set TotalCash int 2500; load MainMenu; frames 2; ${garage}; wait 4`);
+  await dismissAds(page);
+  // The next car and its BUY button, pressed with the mouse.
+  await page.mouse.click(...Object.values(await centre(page, "store_final.rightbtn")));
+  await run(page, "wait 0.5");
+  assert.equal((await run(page, "text store_final.CarsPrice")).trim(), "2000");
+  await page.mouse.click(...Object.values(await centre(page, "store_final.buy")));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get TotalCash; pref get PurchasedCar1"), ["int 500", "int 1"]);
+  await synced(page);
+
+  await page.reload();
+  await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+  assert.deepEqual(await lines(page, "pref get TotalCash; pref get PurchasedCar1; pref get policyAccepted"),
+                   ["int 500", "int 1", "int 1"]);
+  await context.close();
+});
+
+test("the touch buttons drive the car on a phone-sized page", async () => {
+  const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await open(context);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const tap = async (p) => {
+    await touch("touchStart", [{ x: p.x, y: p.y, id: 1 }]);
+    await touch("touchEnd", []);
+  };
+  await throughSplash(page, tap);
+  await run(page, `pref set carcontrols int 0; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+    click GameManager.objectivebarpanel/8; wait 7.6`);
+  assert.equal((await run(page, "active GameManager.controlbuttonspanel/0")).trim(), "true");
+  const gas = await centre(page, "GameManager.controlbuttonspanel/3");
+  const right = await centre(page, "GameManager.controlbuttonspanel/0/1");
+  const yawOf = (car) => Number(car[3].split(" ")[2]);
+  // Fingers held down across the page's own frames: the gas first, then
+  // the gas and the right arrow together.
+  const gasFinger = { x: gas.x, y: gas.y, id: 1 };
+  await touch("touchStart", [gasFinger]);
+  await page.waitForTimeout(1500);
+  const fast = await lines(page, "car");
+  const speed = Number(fast[0].split(" ")[1]);
+  assert.ok(speed > 3, `the car did not speed up under the gas button: ${fast[0]}`);
+  await touch("touchStart", [gasFinger, { x: right.x, y: right.y, id: 2 }]);
+  await page.waitForTimeout(800);
+  await page.screenshot({ path: path.join(shots, "driving-844x390.png") });
+  const turned = await lines(page, "car");
+  await touch("touchEnd", []);
+  assert.ok(yawOf(turned) - yawOf(fast) > 2, `the car did not turn right under the right button: ${fast[3]} -> ${turned[3]}`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The browser tests as one CTest test: builds the browser build when its
+# sources changed (scripts/web build; Bullet and SQLite stay cached in
+# build-web/deps), installs the pinned test library, and runs
+# tests/web/browser.test.js in Debian's headless Chromium.
+# Exit 77 (skipped) only when the test library cannot be installed.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+here="$root/tests/web"
+# Two builds sharing build-web/ at once would trip over each other.
+exec 9>"${SKY_WEB_DIR:-$root/build-web}.lock"
+flock 9
+"$root/scripts/web" build >"${SKY_WEB_DIR:-$root/build-web}.log" 2>&1 || {
+  tail -40 "${SKY_WEB_DIR:-$root/build-web}.log" >&2
+  echo "error: scripts/web build failed" >&2
+  exit 1
+}
+if [[ ! -d "$here/node_modules/playwright-core" ]]; then
+  if ! (cd "$here" && npm ci --no-audit --no-fund --loglevel=error); then
+    echo "SKIPPED: the browser tests need playwright-core from the npm registry, which could not be installed" >&2
+    exit 77
+  fi
+fi
+cd "$here"
+exec node --test --test-reporter=spec browser.test.js
