@@ -24,7 +24,7 @@ constexpr int kSideGlass0 = 6, kSideGlass1 = 7, kRoofCell0 = 9, kRoofCell1 = 11;
 
 const Color kTrim{0.07f, 0.07f, 0.08f, 1};
 const Color kHead{1, 0.96f, 0.86f, 1};
-const Color kTail{0.9f, 0.06f, 0.05f, 1};
+const Color kTail{1, 0.1f, 0.07f, 1};
 const Color kAmber{1, 0.55f, 0.08f, 1};
 
 float smooth(float e0, float e1, float x) {
@@ -114,6 +114,7 @@ BodyLoft::Section BodyLoft::section(float z) const {
   const float beltLine = heightAt(b.belt) + b.beltRise * (1 - t);
   s.belt = beltLine;
   s.bottom = wheels_.groundY + b.bottom;
+  s.cut = -1e9f;
   const float R = wheels_.radius + kArchGap;
   const float wheelY = wheels_.groundY + wheels_.radius;
   for (float zw : {wheels_.zFront, wheels_.zRear}) {
@@ -121,9 +122,10 @@ BodyLoft::Section BodyLoft::section(float z) const {
     // Haunches: the shoulder swells over a wheel that reaches above it.
     const float rise = std::max(0.0f, wheelY + R + 0.03f - beltLine);
     s.belt = std::max(s.belt, beltLine + rise * smooth(R + 0.35f, R * 0.8f, d));
-    if (d < R) s.bottom = std::max(s.bottom, wheelY + std::sqrt(R * R - d * d));
+    if (d < R) s.cut = std::max(s.cut, wheelY + std::sqrt(R * R - d * d));
   }
   s.bottom = std::min(s.bottom, s.belt - 0.04f);
+  s.cut = std::min(s.cut, s.belt - 0.04f);
   s.top = std::max(topLine(z), s.belt + 0.025f);
   const float cabin = smooth(0.06f, 0.24f, s.top - s.belt);
   s.aU = s.hw * lerp(0.985f, 0.95f, cabin);
@@ -151,7 +153,10 @@ std::vector<Vec2> BodyLoft::halfRing(float z) const {
   const float lowB = s.belt - s.bottom, e = 2 / body_.sideSquare;
   for (float deg : {-90.0f, -70.0f, -45.0f, -20.0f}) {
     const float a = glm::radians(deg);
-    p.push_back({s.hw * spow(std::abs(std::cos(a)), e), s.belt - lowB * spow(std::abs(std::sin(a)), e)});
+    // Over a wheel the flank keeps its shape down to the arch, and what
+    // lies below is folded up onto the arch: neighbouring sections then
+    // share their flank, and its shading runs on without a seam.
+    p.push_back({s.hw * spow(std::abs(std::cos(a)), e), std::max(s.cut, s.belt - lowB * spow(std::abs(std::sin(a)), e))});
   }
   p.front().x = 0;  // on the centre line exactly, as the top is
   p.push_back({s.hw, s.belt});
@@ -203,7 +208,10 @@ std::vector<float> BodyLoft::stations() const {
   return z;
 }
 
-float BodyLoft::bottomAt(float z) const { return section(z).bottom; }
+float BodyLoft::bottomAt(float z) const {
+  const Section s = section(z);
+  return std::max(s.bottom, s.cut);
+}
 float BodyLoft::beltAt(float z) const { return section(z).belt; }
 
 namespace {

@@ -60,6 +60,7 @@ class BodyLoft {
  private:
   struct Section {
     float z, hw, belt, bottom, top, aU, aR, fx, fy, cy;
+    float cut;  // height of the wheel arch over this section (very low where there is none)
   };
   Section section(float z) const;
   // The right half of the section at z, from the bottom centre over the

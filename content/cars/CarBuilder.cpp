@@ -263,7 +263,7 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
   static const MaterialPtr trim = textured("Car Trim", {1, 1, 1, 1}, {}, 0.1f, 0.35f);
   static const MaterialPtr lamps = [] {
     auto m = textured("Car Lights", {1, 1, 1, 1}, {}, 0, 0.9f, ShaderKind::Emissive);
-    m->setColor("_EmissionColor", {0.08f, 0.08f, 0.08f, 1});
+    m->setColor("_EmissionColor", {0.12f, 0.1f, 0.1f, 1});
     return m;
   }();
   draw(node(e, car, "Body"), part("/body", &BodyLoft::Meshes::body), paint);
