@@ -12,6 +12,7 @@ const std::vector<Command>& levelCommands();
 const std::vector<Command>& desktopCommands();
 const std::vector<Command>& garageCommands();
 const std::vector<Command>& runCommands();
+const std::vector<Command>& uiCommands();
 
 static std::vector<Command> coreCommands() {
   return {
@@ -42,7 +43,7 @@ static std::vector<Command> coreCommands() {
 const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
-    for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands})
+    for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands, &uiCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();
