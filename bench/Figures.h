@@ -7,7 +7,7 @@
 
 namespace bench {
 
-enum class Unit { Nanoseconds, Ratio, PerSecond, Milliseconds, Megabytes };
+enum class Unit { Nanoseconds, Ratio, PerSecond, Milliseconds, Megabytes, Count };
 
 struct Figure {
   std::string what;

@@ -6,7 +6,7 @@
 // Figures measured outside this process (start-up, peak memory of the real
 // executable) come in through the file named by SKY_BENCH_EXTRA, one per
 // line: what<TAB>value<TAB>unit<TAB>goal<TAB>lower|higher, unit one of ms,
-// MB, x, /s, ns. scripts/bench measures them and passes the file.
+// MB, x, /s, ns, n (a count). scripts/bench measures them and passes the file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,6 +71,7 @@ std::string valueText(double v, bench::Unit u) {
     case bench::Unit::PerSecond: std::snprintf(buf, sizeof buf, "%.0f/s", v); break;
     case bench::Unit::Milliseconds: std::snprintf(buf, sizeof buf, "%.1f ms", v); break;
     case bench::Unit::Megabytes: std::snprintf(buf, sizeof buf, "%.0f MB", v); break;
+    case bench::Unit::Count: std::snprintf(buf, sizeof buf, "%.0f", v); break;
   }
   return buf;
 }
@@ -87,7 +88,7 @@ std::vector<bench::Figure> externalFigures() {
   }
   const std::map<std::string, bench::Unit> units = {{"ms", bench::Unit::Milliseconds}, {"MB", bench::Unit::Megabytes},
                                                      {"x", bench::Unit::Ratio},        {"/s", bench::Unit::PerSecond},
-                                                     {"ns", bench::Unit::Nanoseconds}};
+                                                     {"ns", bench::Unit::Nanoseconds}, {"n", bench::Unit::Count}};
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;

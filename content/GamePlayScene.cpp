@@ -194,7 +194,8 @@ void buildPanels(Scene& s) {
 
   // [4] level complete.
   Object* win = s.modal("LevelCompletePanel");
-  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820), kPanel, "rounded");
+  // Its title clears the top banner ad on a short phone screen.
+  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820, 0, -50), kPanel, "rounded");
   ui.label(wbox, "Title", at(0.5f, 0.9f, 1000, 110), "LEVEL COMPLETE", 76, kGold);
   gm->currentlvlnowin = s.valueRow(wbox, "Level", 0.74f, "LEVEL", "1");
   gm->levelscorewintext = s.valueRow(wbox, "Reward", 0.6f, "REWARD", "0");
@@ -223,9 +224,10 @@ void buildPanels(Scene& s) {
   gm->Failbuttons = {&fhome->object(), &retry->object()};
   gm->gamePlayPanels[5] = fail;
 
-  // Objective bar across the top: the run's targets and the control that
-  // starts driving once the intro has placed the car.
-  Object* objective = ui.panel(s.canvas, "ObjectiveBar", at(0.5f, 1.0f, 1920, 150, 0, -75), kPanel);
+  // Objective bar across the bottom (the top banner ad holds the top): the
+  // run's targets and the control that starts driving once the intro has
+  // placed the car.
+  Object* objective = ui.panel(s.canvas, "ObjectiveBar", at(0.5f, 0.0f, 1920, 150, 0, 75), kPanel);
   objective->setActive(false);
   ui.label(objective, "Title", at(0.1f, 0.5f, 300, 80), "OBJECTIVE", 48, kGold);
   ui.label(objective, "Goal", at(0.32f, 0.5f, 500, 70), "Reach the finish line", 40, kWhite);
@@ -242,11 +244,13 @@ void buildPanels(Scene& s) {
 
   // Bars shown between the event and the outcome screen.
   Object* winBar = ui.panel(s.canvas, "WinBar", at(0.5f, 0.62f, 1920, 180), {0.1f, 0.55f, 0.2f, 0.9f});
-  ui.label(winBar, "Text", stretch(), "FINISHED!", 96, kWhite);
+  // Their words stand where the outcome popup will, clear of the rectangle
+  // banner that opens with it.
+  ui.label(winBar, "Text", at(kBesideRect, 0.5f, 900, 180), "FINISHED!", 96, kWhite);
   winBar->setActive(false);
   gm->winbarpanel = winBar;
   Object* loseBar = ui.panel(s.canvas, "LoseBar", at(0.5f, 0.62f, 1920, 180), {0.6f, 0.1f, 0.1f, 0.9f});
-  ui.label(loseBar, "Text", stretch(), "CRASHED!", 96, kWhite);
+  ui.label(loseBar, "Text", at(kBesideRect, 0.5f, 900, 180), "CRASHED!", 96, kWhite);
   loseBar->setActive(false);
   gm->losebarpanel = loseBar;
 

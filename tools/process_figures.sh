@@ -2,7 +2,8 @@
 # Figures of the real executable, for the benchmark table: start-up from
 # process start to the first "Splash" frame, and peak resident memory on a
 # level 100 run, headless and in a window (under Xvfb). Prints one line per
-# figure in the format bench/main.cpp reads from SKY_BENCH_EXTRA:
+# figure in the format bench/main.cpp reads from SKY_BENCH_EXTRA; in a window
+# also the draw calls and triangles of that run:
 #   what<TAB>value<TAB>unit<TAB>goal<TAB>lower|higher
 # Usage: tools/process_figures.sh path/to/skystunt [runs]
 set -euo pipefail
@@ -58,5 +59,14 @@ if command -v Xvfb >/dev/null; then
   if "$GAME" --has-window 2>/dev/null; then
     printf 'start-up to first Splash frame, windowed\t%s\tms\t1000\tlower\n' "$(startup_ms "$GAME")"
     printf 'peak memory, level 100 run, windowed\t%s\tMB\t200\tlower\n' "$(peak_mb 10 "$GAME")"
+    # What the GPU is asked for on the heaviest level: the most of a few
+    # samples of the F3 overlay's figures over the autopilot's drive.
+    rm -rf "$WORK/d"
+    "$GAME" --data-dir "$WORK/d" --eval "$LEVEL100 8; autopilot on$(printf '; wait 3; stats%.0s' 1 2 3 4 5 6); quit" \
+      2>/dev/null >"$WORK/stats" || true
+    printf 'draw calls, level 100 run, windowed\t%s\tn\t300\tlower\n' \
+      "$(awk '/^draw calls/ { if ($3 > m) m = $3 } END { print m + 0 }' "$WORK/stats")"
+    printf 'triangles, level 100 run, windowed\t%s\tn\t250000\tlower\n' \
+      "$(awk '/^draw calls/ { if ($5 > m) m = $5 } END { print m + 0 }' "$WORK/stats")"
   fi
 fi

@@ -14,6 +14,7 @@ const std::vector<Command>& desktopCommands();
 const std::vector<Command>& garageCommands();
 const std::vector<Command>& runCommands();
 const std::vector<Command>& buttonCommands();
+const std::vector<Command>& uiCommands();
 
 static std::vector<Command> coreCommands() {
   return {
@@ -51,7 +52,7 @@ const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
     for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands,
-                       &buttonCommands})
+                       &buttonCommands, &uiCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();

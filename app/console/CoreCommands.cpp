@@ -212,11 +212,13 @@ extern "C" void __sanitizer_print_memory_profile(std::size_t top_percent, std::s
 
 namespace {
 
-long residentKb() {
+// A "Name:   N kB" line of /proc/self/status; -1 when there is none.
+long statusKb(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.size() > field.size() && line.compare(0, field.size(), field) == 0 && line[field.size()] == ':')
+      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
   return -1;
 }
 
@@ -236,6 +238,9 @@ long heapInUseKb() {
 }
 
 }  // namespace
+
+long residentKb() { return statusKb("VmRSS"); }
+long peakResidentKb() { return statusKb("VmHWM"); }
 
 std::string cmdMem(Context& ctx, const Args& a) {
   if (a.size() == 2 && a[1] == "profile") {

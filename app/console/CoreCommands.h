@@ -25,6 +25,10 @@ std::string cmdQuit(Context&, const Args&);
 std::string cmdPref(Context&, const Args&);
 std::string cmdNet(Context&, const Args&);
 
+// The process's resident memory now and at its peak, in KB (-1: unknown).
+long residentKb();
+long peakResidentKb();
+
 // Runs frames until `seconds` of unscaled frame time have passed.
 void runFor(Context& ctx, double seconds);
 

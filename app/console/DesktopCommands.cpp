@@ -134,7 +134,7 @@ const std::vector<Command>& desktopCommands() {
        "press and release the mouse at a window pixel or at the centre of a UI element, as the player would", cmdTap},
       {"key", "key NAME down|up", "a window key event by SDL key name (Up, W, Space, Left Shift, F3, ...)", cmdKey},
       {"window", "window", "print the window's size and whether it is fullscreen", cmdWindow},
-      {"stats", "stats", "print the F3 overlay's figures (frame time, draw calls, physics step cost)", cmdStats},
+      {"stats", "stats", "print the F3 overlay's figures (frame time, draw calls, triangles, lights, memory now and at peak, physics step cost)", cmdStats},
   };
   return table;
 }

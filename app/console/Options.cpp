@@ -82,14 +82,16 @@ std::string parseOptions(int argc, char** argv, Options& o) {
 
 std::string usageText() {
   return "usage: skystunt [--size WxH] [--fullscreen] [--data-dir DIR] [--dev] [--script FILE | --eval \"CMD; CMD\"]\n"
-         "       skystunt --headless [--data-dir DIR] [--seed N] [--fps F] [--network lan|carrier|offline]\n"
+         "       skystunt --headless [--size WxH] [--data-dir DIR] [--seed N] [--fps F] [--network lan|carrier|offline]\n"
          "                [--memory-mb MB] [--dev] [--script FILE | --eval \"CMD; CMD\"]\n"
          "       skystunt --analytics-report [--data-dir DIR] [--out FILE.svg]\n"
          "       skystunt --level-map N|park|race --out FILE.png\n"
          "       skystunt --car-sheet --out FILE.png   (the ten cars from two sides; draws with OpenGL)\n"
          "       --autopilot (headless or windowed): the computer driver drives the player's car\n"
          "Headless, commands are read from --script, --eval or standard input, and the game ends after them.\n"
-         "Windowed, --script and --eval run in the window, which then stays open for play; end with quit to close.\n\n" +
+         "Windowed, --script and --eval run in the window, which then stays open for play; end with quit to close.\n"
+         "ui check measures text with the window's font atlas; headless, with the same font files read without a GPU,\n"
+         "for a screen of --size (1280x720 unless given).\n\n" +
          helpText();
 }
 

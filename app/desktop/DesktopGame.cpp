@@ -10,7 +10,10 @@
 #include <iostream>
 
 #include "app/desktop/FontFiles.h"
+#include "app/console/CoreCommands.h"
+#include "app/console/UiCheck.h"
 #include "app/desktop/GlStats.h"
+#include "app/desktop/UiTextCheck.h"
 #include "app/desktop/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -28,6 +31,7 @@ DesktopGame::DesktopGame(const console::Options& options) : options_(options) {}
 
 DesktopGame::~DesktopGame() {
   console::setWindowHooks({});
+  console::setUiChecker({});
   if (session_) {
     SdkServices::of(session_->engine()).ads().setViewer(nullptr);
     session_->device().setBackend(nullptr);
@@ -160,6 +164,12 @@ bool DesktopGame::init(std::string& error) {
     return {};
   };
   console::setWindowHooks(std::move(hooks));
+  // No size given: the window's size now (0 x 0 stands for it).
+  console::setUiChecker({[this](int w, int h) {
+                           if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
+                           return checkUiText(session_->engine(), *fonts_, w, h);
+                         },
+                         0, 0});
 
   session_->start();
   lastFrame_ = std::chrono::steady_clock::now();
@@ -295,7 +305,8 @@ std::vector<std::string> DesktopGame::statsLines() const {
   char lines[6][200];
   std::snprintf(lines[0], sizeof lines[0], "frame %.1f ms (%.0f fps)   update %.2f ms   render %.2f ms", frameMs_,
                 frameMs_ > 0 ? 1000.0 / frameMs_ : 0.0, tickMs_, renderMs_);
-  std::snprintf(lines[1], sizeof lines[1], "draw calls %d   triangles %lld", drawCalls_, triangles_);
+  std::snprintf(lines[1], sizeof lines[1], "draw calls %d   triangles %lld   lights %d   memory %ld MB (peak %ld MB)",
+                drawCalls_, triangles_, s.lights, console::residentKb() / 1024, console::peakResidentKb() / 1024);
   std::snprintf(lines[2], sizeof lines[2], "physics step %.3f ms (%d step%s this frame)", physics_.frameSeconds * 1000.0,
                 physics_.frameSteps, physics_.frameSteps == 1 ? "" : "s");
   std::snprintf(lines[3], sizeof lines[3], "renderers %d   static batches %d (rebuilt %d)   instanced groups %d   shadow draws %d",

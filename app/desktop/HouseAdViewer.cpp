@@ -97,29 +97,37 @@ bool HouseAdViewer::press(Vec2 px) {
   return modal();
 }
 
+Vec4 HouseAdViewer::bannerRect(const BannerView& view, int width, int height) {
+  const float W = static_cast<float>(width), H = static_cast<float>(height);
+  // A density-independent pixel: a landscape phone is about 360 dp tall.
+  const float dp = H / 360.0f;
+  const AdSize size = view.size();
+  float w = size.width * dp, h = size.height * dp;
+  if (size.format == AdFormat::AdaptiveBanner) w = W;
+  w = std::min(w, W);
+  h = std::min(h, H);
+  float x = (W - w) * 0.5f, y = 0;
+  switch (view.position()) {
+    case AdPosition::Top: y = 0; break;
+    case AdPosition::Bottom: y = H - h; break;
+    case AdPosition::TopLeft: x = 0; break;
+    case AdPosition::TopRight: x = W - w; break;
+    case AdPosition::BottomLeft: x = 0, y = H - h; break;
+    case AdPosition::BottomRight: x = W - w, y = H - h; break;
+    case AdPosition::Center: y = (H - h) * 0.5f; break;
+  }
+  return {x, y, w, h};
+}
+
 void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts, int width, int height, float scale) {
   hits_.clear();
   const float W = static_cast<float>(width), H = static_cast<float>(height);
   const double t = engine_.time().unscaledTime;
-  // A density-independent pixel: a landscape phone is about 360 dp tall.
   const float dp = H / 360.0f;
   for (const auto& view : ads.visibleBanners()) {
     const AdSize size = view->size();
-    float w = size.width * dp, h = size.height * dp;
-    if (size.format == AdFormat::AdaptiveBanner) w = W;
-    w = std::min(w, W);
-    h = std::min(h, H);
-    float x = (W - w) * 0.5f, y = 0;
-    switch (view->position()) {
-      case AdPosition::Top: y = 0; break;
-      case AdPosition::Bottom: y = H - h; break;
-      case AdPosition::TopLeft: x = 0; break;
-      case AdPosition::TopRight: x = W - w; break;
-      case AdPosition::BottomLeft: x = 0, y = H - h; break;
-      case AdPosition::BottomRight: x = W - w, y = H - h; break;
-      case AdPosition::Center: y = (H - h) * 0.5f; break;
-    }
-    const Vec4 r(x, y, w, h);
+    const Vec4 r = bannerRect(*view, width, height);
+    const float x = r.x, y = r.y, w = r.z, h = r.w;
     if (size.format == AdFormat::MediumRectangle) {
       box(b, r, Color{1, 1, 1, 1}, Shape::RoundBox, 8 * dp);
       art(b, text, fonts, Vec4(x + 4 * dp, y + 4 * dp, w - 8 * dp, h - 40 * dp), "SKY STUNT", "Tracks above the clouds", static_cast<float>(t));

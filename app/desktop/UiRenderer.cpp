@@ -39,20 +39,38 @@ Fill fillOf(FillMethod m) {
 
 }  // namespace
 
+FittedText fitText(FontAtlas& atlas, int font, const std::string& str, float fontPx, float boxW, float boxH, Align align) {
+  FittedText f;
+  f.px = static_cast<int>(std::lround(fontPx));
+  if (f.px < 4) return f;
+  auto widestWord = [&] {
+    float widest = 0;
+    for (size_t a = 0; a < str.size();) {
+      const size_t b = std::min(str.find_first_of(" \n", a), str.size());
+      if (b > a) widest = std::max(widest, atlas.measure(font, std::string_view(str).substr(a, b - a), f.px));
+      a = b + 1;
+    }
+    return widest;
+  };
+  f.layout = atlas.layout(font, str, f.px, boxW, align);
+  for (int i = 0; i < 10 && f.px > 8 && (f.layout.height > boxH * 1.1f || widestWord() > boxW + 0.5f); ++i) {
+    f.px = static_cast<int>(f.px * 0.9f);
+    f.layout = atlas.layout(font, str, f.px, boxW, align);
+  }
+  f.offset = std::round((boxH - f.layout.height) * 0.5f);
+  return f;
+}
+
 void UiRenderer::text(const Affine2& m, Vec2 min, Vec2 size, const std::string& str, float fontSize, Color color,
                       Align align, int font, bool shadow) {
   if (str.empty() || color.a <= 0.001f || !fonts_.atlas.hasFont(font)) return;
   const float ps = m.scale();
   if (ps <= 0) return;
-  int px = static_cast<int>(std::lround(fontSize * ps));
-  if (px < 4) return;
-  const float boxW = size.x * ps, boxH = size.y * ps;
-  TextLayout lay = fonts_.atlas.layout(font, str, px, boxW, align);
-  for (int i = 0; i < 8 && lay.height > boxH * 1.1f && px > 8; ++i) {
-    px = static_cast<int>(px * 0.88f);
-    lay = fonts_.atlas.layout(font, str, px, boxW, align);
-  }
-  const float offset = std::round((boxH - lay.height) * 0.5f);
+  const FittedText fit = fitText(fonts_.atlas, font, str, fontSize * ps, size.x * ps, size.y * ps, align);
+  if (fit.px < 4) return;
+  const int px = fit.px;
+  const TextLayout& lay = fit.layout;
+  const float offset = fit.offset;
   const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   const bool drawShadow = shadow && lum > 0.55f && color.a > 0.5f;
   const bool aligned = m.axisAligned() && m.a > 0 && m.d < 0;

@@ -24,6 +24,17 @@ struct Fonts {
   int mono = -1;     // console and overlays
 };
 
+// A label laid out in its box the way the UI draws it: at the pixel size of
+// its font size on screen, shrunk (to at most about a third) until every
+// word fits the box's width and the lines its height, centred vertically.
+// `offset` is the layout's top below the box's top, in pixels.
+struct FittedText {
+  TextLayout layout;
+  int px = 0;
+  float offset = 0;
+};
+FittedText fitText(FontAtlas& atlas, int font, const std::string& str, float fontPx, float boxW, float boxH, Align align);
+
 class UiRenderer {
  public:
   UiRenderer(UiBatch& batch, Fonts& fonts) : batch_(batch), fonts_(fonts) {}
@@ -31,7 +42,8 @@ class UiRenderer {
   void draw(const UiLayout& layout, const PointerLook& pointer, double time);
 
   // Text in a box of frame `m` (own-space units), wrapped to the box width,
-  // centred vertically, shrunk when it would overflow the box's height.
+  // centred vertically, shrunk when a word would not fit its width or the
+  // lines its height (fitText).
   void text(const Affine2& m, sky::Vec2 min, sky::Vec2 size, const std::string& str, float fontSize, sky::Color color,
             Align align, int font, bool shadow = true);
 

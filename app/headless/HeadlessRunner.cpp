@@ -7,6 +7,8 @@
 #include "app/console/Console.h"
 #include "app/console/Session.h"
 #include "app/ui/UiTouchRouter.h"
+#include "app/console/UiCheck.h"
+#include "app/desktop/UiTextCheck.h"
 
 namespace headless {
 
@@ -20,6 +22,9 @@ int run(const console::Options& options) {
 
   console::Context ctx{session.engine(), session.prefs(), session.device(), options.fps, std::cout, std::cerr, false, false, {}};
   console::Console con(ctx);
+  // `ui check` measures with the window's fonts, read without a GPU.
+  console::setUiChecker({[&session](int w, int h) { return desktop::checkUiText(session.engine(), desktop::headlessFonts(), w, h); },
+                         options.width, options.height});
 
   if (options.eval) {
     con.run(*options.eval);

@@ -29,7 +29,11 @@ Object* MenuUi::window(Object* parent, const std::string& name, float w, float h
 
 Button* MenuUi::titleBar(Object* screen, const std::string& title, Component* target, const std::string& op) {
   Object* bar = ui_.panel(screen, "TitleBar", Rect{{0, 1}, {1, 1}, {0, -70}, {0, 140}}, palette::bar);
-  label(bar, "Title", stretch(), title, 64, palette::white);
+  // The top banner ad sits in the middle of the bar (320 dp wide, which is
+  // up to about 1010 canvas units on a 16:10 screen): the title stands in
+  // the bar's left part, from the back button to 530 units short of the
+  // middle, and wraps or shrinks to fit there.
+  label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left);
   return iconButton(bar, "Back", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {112, 112}}, menuPictures::back, target, op,
                     {}, palette::orange);
 }

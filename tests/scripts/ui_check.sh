@@ -1,0 +1,20 @@
+# `ui check` headless, with the window's fonts read without a GPU: the main
+# menu's text all fits; a rectangle banner opened over the menu's bottom-left
+# buttons makes it list the captions it covers, and hidden again, nothing;
+# a bad size or subcommand is refused with its usage.
+source "$(dirname "$0")/lib.bash"
+out="$("$GAME" --headless --size 1280x720 --data-dir "$WORK/d" --eval "
+  load MainMenu; wait 3; echo clear; ui check; ui check 844x390
+  call RectBanner_AdManager.ShowRectBannerAd; wait 2; echo covered; ui check
+  call RectBanner_AdManager.HideRectBannerAd; wait 1; echo hidden; ui check" 2>&1)"
+expect_eq "$(sed -n '1p' <<<"$out")" "clear" "nothing listed on the main menu at either size"
+expect_eq "$(sed -n '2p' <<<"$out")" "covered" "nothing listed on the main menu at either size"
+covered="$(sed -n '/^covered$/,/^hidden$/p' <<<"$out" | grep -c '^under banner Canvas/MainPanel/')"
+((covered >= 1)) || fail "the rectangle banner covers menu buttons but nothing was listed:"$'\n'"$out"
+expect_eq "$(sed -n '/^hidden$/,$p' <<<"$out")" "hidden" "nothing listed once the banner is hidden"
+
+# A script with errors ends the run with status 1.
+errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1 || true)"
+expect_eq "$errors" $'error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
+error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
+error: usage: ui check [WxH]' "bad arguments"
