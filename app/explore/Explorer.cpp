@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,26 @@ const std::vector<std::pair<const sky::FieldInfo*, std::string>>& startStatics()
     return all;
   }();
   return statics;
+}
+
+// A violation's message with its numbers blanked: two replays break a rule
+// "the same way" when these agree (same state, same kind of fault; speeds,
+// heights and times may differ).
+std::string shape(const Violation& v) {
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const std::string& d = v.detail;
+  std::string out = v.rule + ": ";
+  for (std::size_t i = 0; i < d.size();) {
+    const bool number = digit(d[i]) || ((d[i] == '-' || d[i] == '.') && i + 1 < d.size() && digit(d[i + 1]));
+    if (!number) {
+      out += d[i++];
+      continue;
+    }
+    out += '#';
+    for (++i; i < d.size() && (digit(d[i]) || d[i] == '.'); ++i) {
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> flatten(const std::vector<std::vector<std::string>>& steps) {
@@ -307,7 +328,7 @@ void Explorer::replayLines(const std::vector<std::string>& lines) {
 void Explorer::shrink() {
   const auto started = std::chrono::steady_clock::now();
   const auto budget = std::chrono::duration<double>(settings_.shrinkMinutes * 60);
-  const std::string rule = violation_->rule;
+  const std::string wanted = shape(*violation_);
   shrunkFrom_ = flatten(journey_).size();
   int replays = 0;
   // A candidate that still breaks `rule` replaces the journey, cut after
@@ -319,7 +340,7 @@ void Explorer::shrink() {
     std::ostringstream ignored;
     Explorer replay(quiet, ignored);
     replay.replayLines(flatten(candidate));
-    if (!replay.violation_ || replay.violation_->rule != rule) return false;
+    if (!replay.violation_ || shape(*replay.violation_) != wanted) return false;
     std::vector<std::vector<std::string>> cut;
     std::size_t left = replay.steps_;
     for (const auto& step : candidate) {
