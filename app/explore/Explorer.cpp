@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "Scripts/GameManager.h"
 #include "Scripts/PlayerCar.h"
 #include "ads/All_AdsManager.h"
 #include "app/console/ButtonPaths.h"
@@ -52,6 +52,26 @@ const std::vector<std::pair<const sky::FieldInfo*, std::string>>& startStatics()
     return all;
   }();
   return statics;
+}
+
+// A violation's message with its numbers blanked: two replays break a rule
+// "the same way" when these agree (same state, same kind of fault; speeds,
+// heights and times may differ).
+std::string shape(const Violation& v) {
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const std::string& d = v.detail;
+  std::string out = v.rule + ": ";
+  for (std::size_t i = 0; i < d.size();) {
+    const bool number = digit(d[i]) || ((d[i] == '-' || d[i] == '.') && i + 1 < d.size() && digit(d[i + 1]));
+    if (!number) {
+      out += d[i++];
+      continue;
+    }
+    out += '#';
+    for (++i; i < d.size() && (digit(d[i]) || d[i] == '.'); ++i) {
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> flatten(const std::vector<std::vector<std::string>>& steps) {
@@ -126,7 +146,6 @@ std::string parseSettings(int argc, char** argv, Settings& s) {
 // What the player has in front of them now.
 struct Explorer::Probe {
   std::string scene;
-  std::string runState;
   std::vector<console::PressableButton> buttons;
   bool car = false;
   bool quitRequested = false;
@@ -203,38 +222,37 @@ Explorer::Probe Explorer::probe() {
   p.scene = e.activeSceneName();
   p.quitRequested = e.quitRequested();
   if (p.scene == scenes::GamePlay) {
-    if (GameManager* gm = GameManager::instance.get()) p.runState = gm->runState();
     p.car = PlayerCar::instance.get() != nullptr;
   }
   p.buttons = console::pressableButtons(e);
   return p;
 }
 
+namespace {
+
+enum class Kind { Press, Wait, Keys, Autopilot, DriveTo, AdOutcome, AdFill, Network, Background, LongIdle, Relaunch };
+
 // One action a player may take, and how often the explorer takes it in the
 // menus and in a level run (relative weights; 0: never there).
 struct ActionKind {
-  const char* name;
+  Kind kind;
   int menuWeight;
   int runWeight;
   bool needsCar;
 };
 
-namespace {
-
-enum Kind { Press, Wait, Keys, Autopilot, DriveTo, AdOutcome, AdFill, Network, Background, LongIdle, Relaunch };
-
 constexpr ActionKind kActions[] = {
-    {"press a control", 60, 28, false},
-    {"wait", 10, 10, false},
-    {"hold driving keys", 0, 24, true},
-    {"autopilot stretch", 0, 12, true},
-    {"drive into a trigger", 0, 6, true},
-    {"choose the next full-screen ad's outcome", 4, 6, false},
-    {"switch an ad format's fill", 2, 3, false},
-    {"change the network", 2, 2, false},
-    {"app to the background and back", 2, 2, false},
-    {"idle a long time", 1, 1, false},
-    {"quit and relaunch", 1, 1, false},
+    {Kind::Press, 60, 28, false},       // any control on screen
+    {Kind::Wait, 10, 10, false},
+    {Kind::Keys, 0, 24, true},          // throttle or brake, maybe steering or the handbrake
+    {Kind::Autopilot, 0, 12, true},     // a stretch of the computer driver
+    {Kind::DriveTo, 0, 6, true},        // straight into the next trigger of a kind
+    {Kind::AdOutcome, 4, 6, false},     // what the player does with the next full-screen ad
+    {Kind::AdFill, 2, 3, false},        // an ad format finds an ad, or no fill
+    {Kind::Network, 2, 2, false},
+    {Kind::Background, 2, 2, false},    // the app to the background and back
+    {Kind::LongIdle, 1, 1, false},
+    {Kind::Relaunch, 1, 1, false},      // quit and start again on the same save
 };
 
 constexpr const char* kTriggerTags[] = {"Savepoint", "Gold", "SurfaceBoster", "finishlinetrig", "Crash", "WaterTriggerF"};
@@ -252,15 +270,15 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
   for (const ActionKind& a : kActions) {
     int w = inRun ? a.runWeight : a.menuWeight;
     if (a.needsCar && !p.car) w = 0;
-    if (&a == &kActions[Press] && p.buttons.empty()) w = 0;
+    if (a.kind == Kind::Press && p.buttons.empty()) w = 0;
     weights.push_back(w);
   }
   std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
   auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); };
   auto index = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); };
   auto wait = [&](double lo, double hi) { return "wait " + secondsText(uniform(lo, hi)); };
-  switch (pickKind(rng_)) {
-    case Press: {
+  switch (kActions[static_cast<std::size_t>(pickKind(rng_))].kind) {
+    case Kind::Press: {
       // Controls pressed less often here are likelier: the walk spreads out
       // instead of circling the first menu.
       std::vector<double> w;
@@ -270,7 +288,7 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
       ++pressed_[path];
       return {"press " + quoted(path), wait(0.3, 2.5)};
     }
-    case Keys: {
+    case Kind::Keys: {
       const std::string steer = kSteerKeys[index(std::size(kSteerKeys))];
       const std::string pedal = uniform(0, 1) < 0.85 ? "Up" : "Down";
       std::vector<std::string> lines = {"input key " + pedal + " down"};
@@ -280,18 +298,19 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
       lines.push_back("input key " + pedal + " up");
       return lines;
     }
-    case Autopilot: return {"autopilot on", wait(2, 10), "autopilot off"};
-    case DriveTo: return {"drive " + std::string(kTriggerTags[index(std::size(kTriggerTags))]), wait(0.3, 3)};
-    case AdOutcome: return {"ads next " + std::string(kOutcomes[index(std::size(kOutcomes))])};
-    case AdFill:
+    case Kind::Autopilot: return {"autopilot on", wait(2, 10), "autopilot off"};
+    case Kind::DriveTo: return {"drive " + std::string(kTriggerTags[index(std::size(kTriggerTags))]), wait(0.3, 3)};
+    case Kind::AdOutcome: return {"ads next " + std::string(kOutcomes[index(std::size(kOutcomes))])};
+    case Kind::AdFill:
       return {"ads fill " + std::string(kFillFormats[index(std::size(kFillFormats))]) +
               (uniform(0, 1) < 0.5 ? " off" : " on")};
-    case Network: return {"net " + std::string(kNetworks[index(std::size(kNetworks))])};
-    case Background: return {"app background", wait(0.5, 5), "app foreground"};
-    case LongIdle: return {wait(20, 35)};
-    case Relaunch: return {kRelaunch};
-    default: return {wait(0.3, 4)};
+    case Kind::Network: return {"net " + std::string(kNetworks[index(std::size(kNetworks))])};
+    case Kind::Background: return {"app background", wait(0.5, 5), "app foreground"};
+    case Kind::LongIdle: return {wait(20, 35)};
+    case Kind::Relaunch: return {kRelaunch};
+    case Kind::Wait: break;
   }
+  return {wait(0.3, 4)};
 }
 
 void Explorer::replayLines(const std::vector<std::string>& lines) {
@@ -309,7 +328,7 @@ void Explorer::replayLines(const std::vector<std::string>& lines) {
 void Explorer::shrink() {
   const auto started = std::chrono::steady_clock::now();
   const auto budget = std::chrono::duration<double>(settings_.shrinkMinutes * 60);
-  const std::string rule = violation_->rule;
+  const std::string wanted = shape(*violation_);
   shrunkFrom_ = flatten(journey_).size();
   int replays = 0;
   // A candidate that still breaks `rule` replaces the journey, cut after
@@ -321,7 +340,7 @@ void Explorer::shrink() {
     std::ostringstream ignored;
     Explorer replay(quiet, ignored);
     replay.replayLines(flatten(candidate));
-    if (!replay.violation_ || replay.violation_->rule != rule) return false;
+    if (!replay.violation_ || shape(*replay.violation_) != wanted) return false;
     std::vector<std::vector<std::string>> cut;
     std::size_t left = replay.steps_;
     for (const auto& step : candidate) {

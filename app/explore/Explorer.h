@@ -12,7 +12,8 @@
 //   skystunt --explore --replay FILE [--seed N] [--shrink] [--out FILE]
 //
 // A broken rule is shrunk before it is printed: steps (then single lines)
-// are dropped while the replay still breaks the same rule, for at most
+// are dropped while the replay still breaks the same rule the same way (its
+// message alike but for the numbers), for at most
 // --shrink-minutes of wall time.
 //
 // Exit status: 0 no rule broken, 1 a rule broken (the seed, the rule and the
@@ -76,7 +77,8 @@ class Explorer {
   // Runs `lines` in order until a rule breaks; the game is shut down after.
   void replayLines(const std::vector<std::string>& lines);
   // Drops steps of the recorded journey while a fresh replay still breaks
-  // the same rule; leaves the shortest found in steps_ and violation_.
+  // the same rule the same way; leaves the shortest found in journey_ and
+  // violation_.
   void shrink();
   int finish(bool replaying);
   void logged(sky::LogLevel level, std::string_view message);
