@@ -162,9 +162,15 @@ sky::VehicleSettings* GameManager::VehicleSettings() {
 
 void GameManager::start() {
   repairSavedIndex(*this, keys::SelectedCar, kCarCount);
-  repairSavedIndex(*this, keys::CurrentLvl, kLevelCount);
-  repairSavedIndex(*this, keys::CurrentLvlTimer, kLevelCount);
-  repairSavedIndex(*this, keys::CurrentLvlMultiPlayer, kRaceLevelCount);
+  // Only the running mode's level key: a video unlock writes its index into
+  // all three keys, so a classic index past 9 in the race key is expected
+  // there until the race grid next writes it.
+  switch (modeCode()) {
+    case 2: repairSavedIndex(*this, keys::CurrentLvl, kLevelCount); break;
+    case 3: repairSavedIndex(*this, keys::CurrentLvlTimer, kLevelCount); break;
+    case 4: repairSavedIndex(*this, keys::CurrentLvlMultiPlayer, kRaceLevelCount); break;
+    default: break;
+  }
   sky::Input::of(engine()).multiTouchEnabled = true;
 
   const size_t sky = prefs::getInt(keys::DayAndNight) != 0 ? 1 : 0;
