@@ -224,6 +224,15 @@ test("a car bought in the garage is still owned after a reload", async () => {
   await context.close();
 });
 
+test("a phone held upright is asked to turn; held sideways it is not", async () => {
+  for (const [viewport, shown] of [[{ width: 390, height: 844 }, true], [PHONE, false]]) {
+    const context = await newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    const page = await open(context);
+    assert.equal(await page.locator("#rotate").isVisible(), shown, `${viewport.width}x${viewport.height}`);
+    await context.close();
+  }
+});
+
 test("the touch buttons drive the car on a phone-sized page", async () => {
   const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   const page = await open(context);
