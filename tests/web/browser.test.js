@@ -131,6 +131,12 @@ test("boots to the menu through the privacy dialog, with a menu picture at 1280x
   await page.waitForTimeout(300);  // a few real frames after the commands
   // The taps started the page's audio.
   assert.equal(await page.evaluate(() => Module.skyAudio.ctx.state), "running");
+  // The in-game console: backquote opens it, a typed command runs on Enter.
+  await page.keyboard.press("Backquote");
+  await page.keyboard.type("pref set TotalCash int 42");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Backquote");
+  assert.equal(await run(page, "pref get TotalCash"), "int 42\n");
   await page.screenshot({ path: path.join(shots, "menu-1280x720.png") });
   assert.deepEqual(page.errors, []);
   await context.close();
