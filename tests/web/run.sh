@@ -17,6 +17,11 @@ flock 9
   echo "error: scripts/web build failed (the whole log: $site/build.log)" >&2
   exit 1
 }
+# node comes with Debian's emscripten; npm is its own package there (the
+# machine image's node from another source brings its own npm).
+if ! command -v npm >/dev/null; then
+  apt-get install -y -q npm >/dev/null 2>&1 || sudo apt-get install -y -q npm >/dev/null 2>&1 || true
+fi
 if [[ ! -d "$here/node_modules/playwright-core" ]]; then
   if ! (cd "$here" && npm ci --no-audit --no-fund --loglevel=error); then
     echo "SKIPPED: the browser tests need playwright-core from the npm registry, which could not be installed" >&2
