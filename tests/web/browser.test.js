@@ -129,6 +129,14 @@ test("boots to the menu through the privacy dialog, with a menu picture at 1280x
   await throughSplash(page, click(page));
   await run(page, "wait 1");
   await page.waitForTimeout(300);  // a few real frames after the commands
+  // The taps started the page's audio.
+  assert.equal(await page.evaluate(() => Module.skyAudio.ctx.state), "running");
+  // The in-game console: backquote opens it, a typed command runs on Enter.
+  await page.keyboard.press("Backquote");
+  await page.keyboard.type("pref set TotalCash int 42");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Backquote");
+  assert.equal(await run(page, "pref get TotalCash"), "int 42\n");
   await page.screenshot({ path: path.join(shots, "menu-1280x720.png") });
   assert.deepEqual(page.errors, []);
   await context.close();
@@ -188,11 +196,19 @@ test("classic level 1 with the autopilot reaches the complete popup", async () =
   const context = await newContext({ viewport: DESKTOP });
   const page = await open(context);
   await throughSplash(page, click(page));
-  const out = await lines(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
-    click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel;
-    autopilot on; wait 40; active GameManager.winbarpanel; active gamead_manager.Panel_PopupLevelComplete;
-    pref get LevelComplete`);
-  assert.deepEqual(out, ["true", "autopilot on", "true", "true", "int 1"]);
+  assert.equal(await run(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+    click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel`), "true\n");
+  // The keyboard drives first: the Up arrow held across the page's frames.
+  await page.keyboard.down("ArrowUp");
+  await page.waitForTimeout(1500);
+  const car = await lines(page, "car");
+  const voices = await page.evaluate(() => Object.keys(Module.skyAudio.voices).length);
+  await page.keyboard.up("ArrowUp");
+  assert.ok(voices > 0, "nothing sounds while the car drives");
+  assert.ok(Number(car[0].split(" ")[1]) > 3, `the Up arrow did not drive the car: ${car[0]}`);
+  const out = await lines(page, `autopilot on; wait 40; active GameManager.winbarpanel;
+    active gamead_manager.Panel_PopupLevelComplete; pref get LevelComplete`);
+  assert.deepEqual(out, ["autopilot on", "true", "true", "int 1"]);
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(shots, "level-complete-1280x720.png") });
   await context.close();
@@ -222,6 +238,15 @@ test("a car bought in the garage is still owned after a reload", async () => {
   assert.deepEqual(await lines(page, "pref get TotalCash; pref get PurchasedCar1; pref get policyAccepted"),
                    ["int 500", "int 1", "int 1"]);
   await context.close();
+});
+
+test("a phone held upright is asked to turn; held sideways it is not", async () => {
+  for (const [viewport, shown] of [[{ width: 390, height: 844 }, true], [PHONE, false]]) {
+    const context = await newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    const page = await open(context);
+    assert.equal(await page.locator("#rotate").isVisible(), shown, `${viewport.width}x${viewport.height}`);
+    await context.close();
+  }
 });
 
 test("the touch buttons drive the car on a phone-sized page", async () => {

@@ -7,14 +7,21 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$root/tests/web"
+site="${SKY_WEB_DIR:-$root/build-web}"
+mkdir -p "$site"
 # Two builds sharing build-web/ at once would trip over each other.
-exec 9>"${SKY_WEB_DIR:-$root/build-web}.lock"
+exec 9>"$site/.lock"
 flock 9
-"$root/scripts/web" build >"${SKY_WEB_DIR:-$root/build-web}.log" 2>&1 || {
-  tail -40 "${SKY_WEB_DIR:-$root/build-web}.log" >&2
-  echo "error: scripts/web build failed" >&2
+"$root/scripts/web" build >"$site/build.log" 2>&1 || {
+  tail -40 "$site/build.log" >&2
+  echo "error: scripts/web build failed (the whole log: $site/build.log)" >&2
   exit 1
 }
+# node comes with Debian's emscripten; npm is its own package there (the
+# machine image's node from another source brings its own npm).
+if ! command -v npm >/dev/null; then
+  apt-get install -y -q npm >/dev/null 2>&1 || sudo apt-get install -y -q npm >/dev/null 2>&1 || true
+fi
 if [[ ! -d "$here/node_modules/playwright-core" ]]; then
   if ! (cd "$here" && npm ci --no-audit --no-fund --loglevel=error); then
     echo "SKIPPED: the browser tests need playwright-core from the npm registry, which could not be installed" >&2
