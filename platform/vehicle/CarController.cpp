@@ -269,9 +269,12 @@ void CarController::drive(float dt) {
     w->groundObject = hit.object();
     float springForce = w->spring * travel;
     float damping = w->damper * travelSpeed;
-    if (travel > w->suspensionDistance) {
+    // The bump stop only resists going further in: it gives back none of
+    // what it took, so a car set down (or landing) with the suspension
+    // bottomed out is not thrown back up by it.
+    if (travel > w->suspensionDistance && travelSpeed >= 0) {
       springForce += kBumpStop * w->spring * (travel - w->suspensionDistance);
-      if (travelSpeed > 0) damping *= kBumpStopDamping;
+      damping *= kBumpStopDamping;
     }
     // Dampers resist extension harder than compression, so a hard landing
     // settles instead of throwing the car back into the air.
