@@ -336,7 +336,10 @@ void Autopilot::update() {
   rescueWait_ += engine().time().unscaledDeltaTime;
   if (rescue_ == Rescue::AwaitFail) {
     const bool failShown = popups && popups->Panel_PopupFail && popups->Panel_PopupFail->activeSelf();
-    if (failShown) {
+    if (failShown && gm->raceLost()) {
+      // A race the opponent has won offers no revive; the run stays lost.
+      rescue_ = Rescue::None;
+    } else if (failShown) {
       // The revive button's reward, without the video.
       popups->CloseFailPopup();
       popups->ButtonReviveCallback();
