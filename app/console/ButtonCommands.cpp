@@ -3,10 +3,9 @@
 // journey explorer are made of these.
 #include <ostream>
 
-#include "app/console/ButtonPaths.h"
 #include "app/console/Console.h"
-#include "platform/core/Object.h"
-#include "platform/ui/Button.h"
+#include "app/console/CoreCommands.h"
+#include "app/console/PressableButtons.h"
 
 namespace console {
 
@@ -18,23 +17,16 @@ std::string cmdButtons(Context& ctx, const Args& a) {
   return {};
 }
 
-std::string cmdPress(Context& ctx, const Args& a) {
-  if (a.size() != 2) return "usage: press PATH";
-  sky::Object* o = objectAtPressPath(ctx.engine, a[1]);
-  if (!o) return "press: no object at '" + a[1] + "'";
-  auto* b = o->getComponent<sky::Button>();
-  if (!b) return "press: " + a[1] + " has no button";
-  if (!b->click()) return "press: " + a[1] + " is not clickable now (inactive or not interactable)";
-  return {};
-}
-
 }  // namespace
 
 const std::vector<Command>& buttonCommands() {
+  // `press` is `click` under the name the explorer's scripts use: any REF
+  // that names an object with a button, the paths `buttons` prints included.
   static const std::vector<Command> table = {
       {"buttons", "buttons", "list the controls a player can press now (active, enabled, interactable) by object path",
        cmdButtons},
-      {"press", "press PATH", "press the button at an object path as `buttons` prints it", cmdPress},
+      {"press", "press REF", "press the referenced button, as `click`; REF may be a path as `buttons` prints it",
+       cmdClick},
   };
   return table;
 }

@@ -64,7 +64,8 @@ std::string helpText() {
       "Console commands (one per line or separated by ';', '#' starts a comment).\n"
       "REF is Type.field, Type.field[i] or Type::static, optionally followed by /N steps into children;\n"
       "or an object path /Scene/Name/Name[i]/... by names from the scene root (Scene: the active scene's name,\n"
-      "or KeepAlive for objects kept across loads; [i]: the i-th child of that name, from 0);\n"
+      "or KeepAlive for objects kept across loads; [i]: the i-th child of that name, from 0; `find` and `buttons`\n"
+      "print such paths, with [i] only where a name repeats among siblings);\n"
       "or OBJ:Type.field (OBJ:Type.op for call), the component Type on the object OBJ (a path or a REF).\n"
       "Headless, the first finger of `input touch` (or `input mouse`) also presses the UI under it as on the\n"
       "window: buttons, drag surfaces, colour pickers; screen pixels from the bottom left (`input screen W H`).\n";

@@ -182,8 +182,9 @@ std::string cmdInteractable(Context& ctx, const Args& a) {
   return {};
 }
 
+// Also `press`, which takes the paths `buttons` prints: both say which in their usage.
 std::string cmdClick(Context& ctx, const Args& a) {
-  if (auto e = needArgs(a, 2, "click REF"); !e.empty()) return e;
+  if (a.size() != 2) return "usage: " + a[0] + " REF";
   Object* o = nullptr;
   if (auto e = resolveObject(ctx.engine, a[1], o); !e.empty()) return e;
   Button* b = o->getComponent<Button>();

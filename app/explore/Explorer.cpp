@@ -12,7 +12,7 @@
 
 #include "Scripts/PlayerCar.h"
 #include "ads/All_AdsManager.h"
-#include "app/console/ButtonPaths.h"
+#include "app/console/PressableButtons.h"
 #include "platform/core/Bindings.h"
 #include "platform/core/FieldTraits.h"
 #include "shell/SceneNames.h"

@@ -8,7 +8,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/PlayerCar.h"
 #include "ads/popups/gamead_manager.h"
-#include "app/console/ButtonPaths.h"
+#include "app/console/PressableButtons.h"
 #include "app/console/Refs.h"
 #include "garage/store_final.h"
 #include "platform/prefs/PreferenceStore.h"

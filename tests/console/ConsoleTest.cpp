@@ -347,6 +347,63 @@ TEST_F(ObjectPaths, BadPathsAndReadsSayWhatWasNotFound) {
   }
 }
 
+// The controls on screen, listed by path and pressed back by it: a
+// keep-alive overlay, two buttons of one name, one not interactable and
+// one inactive.
+class PressByPath : public ConsoleTest {
+ protected:
+  PressByPath() {
+    engine->registerScene("Menu", [this](Engine& e) {
+      Object* canvas = e.createObject("Canvas");
+      target = canvas->addComponent<Panelist>();
+      Object* overlay = e.createObject("Overlay");
+      e.keepAlive(overlay);
+      e.createObject("Close", overlay)->addComponent<Button>()->addAction(target, "add", OpArg(1000));
+      for (int n : {1, 10}) {
+        Object* ok = e.createObject("Ok", canvas);
+        ok->addComponent<Button>()->addAction(target, "add", OpArg(n));
+        target->panels.push_back(ok);
+      }
+      Button* locked = e.createObject("Locked", canvas)->addComponent<Button>();
+      locked->addAction(target, "add", OpArg(100));
+      locked->interactable = false;
+      Object* hidden = e.createObject("Hidden", canvas);
+      hidden->addComponent<Button>()->addAction(target, "add", OpArg(100));
+      hidden->setActive(false);
+    });
+    engine->loadSceneNow("Menu");
+  }
+  Panelist* target = nullptr;
+};
+
+TEST_F(PressByPath, EveryListedPathPressesItsOwnButtonAndNothingElseIsPressed) {
+  EXPECT_EQ(run("buttons"), "/KeepAlive/Overlay/Close\n/Menu/Canvas/Ok[0]\n/Menu/Canvas/Ok[1]\n");
+  struct Case {
+    const char* ref;
+    int count;
+    const char* error;
+  } cases[] = {
+      {"/KeepAlive/Overlay/Close", 1000, ""},
+      {"/Menu/Canvas/Ok[0]", 1, ""},
+      {"/Menu/Canvas/Ok[1]", 10, ""},
+      {"/Menu/Canvas/Ok", 1, ""},
+      {"Panelist.panels[1]", 10, ""},  // any REF that names an object, as `click` takes
+      {"/Menu/Canvas/Locked", 0, "Locked is not clickable now (inactive or not interactable)"},
+      {"/Menu/Canvas/Hidden", 0, "Hidden is not clickable now (inactive or not interactable)"},
+      {"/Menu/Canvas", 0, "Canvas has no button"},
+      {"/Menu/Canvas/Ok[2]", 0, "/Menu/Canvas has 2 children named 'Ok', no [2]"},
+      {"Canvas/Ok", 0, "'Canvas/Ok' is not Type.field or Type::static"},
+  };
+  for (const Case& c : cases) {
+    target->count = 0;
+    run("press " + std::string(c.ref));
+    EXPECT_EQ(errors, *c.error ? "error: " + std::string(c.error) + "\n" : "") << c.ref;
+    EXPECT_EQ(target->count, c.count) << c.ref;
+  }
+  run("press");
+  EXPECT_EQ(errors, "error: usage: press REF\n");
+}
+
 // Touches fed by the console reach the widgets without a window, as a
 // finger on the window does: the left half of the screen is a drag
 // surface, the top right a button, the bottom right a button under a

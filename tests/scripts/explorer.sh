@@ -3,13 +3,14 @@ source "$(dirname "$0")/lib.bash"
 
 # A fresh save shows the privacy panel; its Accept is pressable by path and
 # leads to the menu, whose controls are listed the same way.
-out="$("$GAME" --headless --data-dir "$WORK/a" --eval "buttons; press Canvas/Privacy/PrivacyPanel/Window/Accept;
-  wait 12; scene; buttons" | grep -E '^(Canvas/Privacy/PrivacyPanel/Window/Accept|MainMenu|Canvas/MainPanel/Play)$')"
-expect_eq "$out" $'Canvas/Privacy/PrivacyPanel/Window/Accept\nMainMenu\nCanvas/MainPanel/Play' "buttons and press by path"
+out="$("$GAME" --headless --data-dir "$WORK/a" --eval "buttons; press /Splash/Canvas/Privacy/PrivacyPanel/Window/Accept;
+  wait 12; scene; buttons" | grep -E '^(/Splash/Canvas/Privacy/PrivacyPanel/Window/Accept|MainMenu|/MainMenu/Canvas/MainPanel/Play)$')"
+expect_eq "$out" $'/Splash/Canvas/Privacy/PrivacyPanel/Window/Accept\nMainMenu\n/MainMenu/Canvas/MainPanel/Play' \
+  "buttons and press by path"
 
 # Bad paths are errors that name the path; the game goes on.
-out="$("$GAME" --headless --data-dir "$WORK/b" --eval "press Canvas/NoSuchPanel; press Canvas; echo alive" 2>&1 || true)"
-expect_eq "$out" $'error: press: no object at \'Canvas/NoSuchPanel\'\nerror: press: Canvas has no button\nalive' "bad paths"
+out="$("$GAME" --headless --data-dir "$WORK/b" --eval "press /Splash/Canvas/NoSuchPanel; press /Splash/Canvas; echo alive" 2>&1 || true)"
+expect_eq "$out" $'error: /Splash/Canvas has no child named \'NoSuchPanel\'\nerror: Canvas has no button\nalive' "bad paths"
 
 # A journey is the same for the same seed: replaying the lines an
 # exploration ran plays the same frames.
@@ -33,7 +34,7 @@ wait 1|relaunch|pref set TotalCash int -5=cash-by-rules
 pref set LevelComplete int 3|wait 0.2|pref set LevelComplete int 1=progress-never-down
 pref set PurchasedCar4 int 1|relaunch|pref set PurchasedCar4 int 0=progress-never-down
 pref set levelfromvideo int 1|set MenuManager::singleModeIntValue 2|load GamePlay|wait 1|pref set LevelComplete int 4=video-run-no-progress
-press Canvas/Privacy/PrivacyPanel/Window/Accept|timescale 0|wait 35=never-stuck
+press /Splash/Canvas/Privacy/PrivacyPanel/Window/Accept|timescale 0|wait 35=never-stuck
 CASES
 
 # A replay can be shrunk: only what breaks the rule is left.
