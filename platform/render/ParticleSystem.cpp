@@ -22,7 +22,7 @@ struct Look {
 constexpr Look kLooks[] = {
     // name        start colour                 end colour                  rate burst life spd  sprd  size0 size1 grav  dur   add
     {"fireworks", {1.0f, 0.8f, 0.3f, 1}, {1.0f, 0.2f, 0.6f, 0}, 0, 90, 1.8f, 14, 180, 0.5f, 0.2f, 6.0f, 0.1f, true},
-    {"splash", {0.85f, 0.93f, 1.0f, 0.9f}, {0.6f, 0.8f, 1.0f, 0}, 0, 60, 1.1f, 7, 35, 0.5f, 0.9f, 12.0f, 0.1f, false},
+    {"splash", {0.85f, 0.93f, 1.0f, 0.9f}, {0.6f, 0.8f, 1.0f, 0}, 0, 110, 1.1f, 12, 30, 0.55f, 1.1f, 12.0f, 0.1f, false},
     {"smoke", {0.75f, 0.72f, 0.68f, 0.7f}, {0.5f, 0.5f, 0.5f, 0}, 18, 6, 2.2f, 1.2f, 40, 0.8f, 3.0f, -0.4f, 1.5f, false},
     {"cracks", {0.2f, 0.17f, 0.15f, 1}, {0.2f, 0.17f, 0.15f, 0}, 0, 14, 1.6f, 3.5f, 70, 0.35f, 0.3f, 9.0f, 0.1f, false},
     {"flame", {1.0f, 0.95f, 0.75f, 1}, {1.0f, 0.3f, 0.05f, 0}, 260, 0, 0.16f, 10, 7, 0.62f, 0.2f, 0, 0, false},
