@@ -84,13 +84,19 @@ struct Pen {
     const Affine2 r = m * Affine2::translate(pa.x, pa.y) * Affine2::rotation(std::atan2(d.y, d.x));
     c.batch.shape(r, Vec2(-w * 0.5f, -w * 0.5f), Vec2(len + w, w), mul(col, tint), Shape::RoundBox, w * 0.5f);
   }
-  void text(const std::string& str, float cx, float cy, float h, Color col) const;
+  // Text centred on (cx, cy), `h` tall; with `maxW` (a share of the width)
+  // it shrinks until it fits that wide.
+  void text(const std::string& str, float cx, float cy, float h, Color col, float maxW = 0) const;
 };
 
-void Pen::text(const std::string& str, float cx, float cy, float h, Color col) const {
+void Pen::text(const std::string& str, float cx, float cy, float h, Color col, float maxW) const {
   const float ps = m.scale();
-  const int px = std::clamp(static_cast<int>(std::lround(h * s.y * ps)), 6, 256);
+  int px = std::clamp(static_cast<int>(std::lround(h * s.y * ps)), 6, 256);
   TextLayout lay = c.fonts.layout(c.font, str, px, 0, Align::Left);
+  while (maxW > 0 && lay.width > maxW * s.x * ps && px > 6) {
+    px = std::max(6, static_cast<int>(px * 0.9f));
+    lay = c.fonts.layout(c.font, str, px, 0, Align::Left);
+  }
   if (lay.glyphs.empty() || ps <= 0) return;
   const Vec2 centre = at(cx, cy);
   const float w = lay.width / ps, hh = lay.height / ps;
@@ -150,7 +156,7 @@ void carStats(const Pen& p, int n) {
   for (int i = 0; i < 4; ++i) {
     const float y = 0.78f - i * 0.23f;
     const float v = std::clamp(0.35f + 0.06f * n + 0.05f * ((n + i * 3) % 4), 0.1f, 1.0f);
-    p.text(labels[i], 0.2f, y + 0.07f, 0.11f, rgba(0.85f, 0.9f, 1));
+    p.text(labels[i], 0.2f, y + 0.07f, 0.11f, rgba(0.85f, 0.9f, 1), 0.34f);
     p.round(0.4f, y, 0.55f, 0.1f, 0.05f, rgba(1, 1, 1, 0.15f));
     p.round(0.4f, y, 0.55f * v, 0.1f, 0.05f, hsv(0.33f * v, 0.8f, 0.95f));
   }

@@ -59,7 +59,9 @@ Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, c
   } else {
     const float side = r.size.y * 0.62f;
     image(o, "Icon", Rect{{0, 0.5f}, {0, 0.5f}, {r.size.y * 0.55f, 0}, {side, side}}, icon);
-    label(o, "Text", Rect{{0, 0}, {1, 1}, {r.size.y * 0.4f, 0}, {-r.size.y * 0.8f, 0}}, caption, fontSize);
+    // The caption starts clear of the icon (which ends at 0.86 of the
+    // height) and keeps a small margin on the right.
+    label(o, "Text", Rect{{0, 0}, {1, 1}, {r.size.y * 0.4f, 0}, {-r.size.y * 1.1f, 0}}, caption, fontSize);
   }
   return b;
 }
