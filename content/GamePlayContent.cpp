@@ -51,6 +51,17 @@ Object* cameraObject(Engine& e, Object* parent, const std::string& name, Vec3 po
   return o;
 }
 
+// A car that only shows: held in place, not driven, silent. Its controller
+// is off, so it makes no engine sound; desktop audio has no distance fade,
+// and a model's engine far above the track is heard as a second engine.
+void makeModelCar(Object& car) {
+  if (auto* cc = car.getComponent<CarController>()) {
+    cc->inputEnabled = false;
+    cc->setEnabled(false);
+  }
+  if (auto* rb = car.getComponent<Rigidbody>()) rb->isKinematic = true;
+}
+
 Object* boxModel(Engine& e, Object* parent, const std::string& name, Vec3 size, Vec3 at, Color color) {
   Object* o = e.createObject(name, parent);
   o->transform().setLocalPosition(at);
@@ -242,8 +253,7 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
     // Instantiating places in world space; the car hangs at the rope's end.
     car->transform().setLocalPosition({0, 0, 0});
     car->transform().setLocalRotation(identityQuat());
-    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
-    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;  // held by the rope
+    makeModelCar(*car);  // held by the rope
     car->setActive(false);
     rig->allcarscutscene.push_back(car);
     if (i == selected) chosen = car;
@@ -343,8 +353,7 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
     // A model only: it must not take over as the run's player car.
     if (auto* pc = car->getComponent<PlayerCar>()) e.destroy(pc);
     if (auto* nos = car->getComponent<NosHolder>()) e.destroy(nos);
-    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
-    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;
+    makeModelCar(*car);
     car->setActive(false);
     end->allcarscutscene.push_back(car);
     showCars->allcar.push_back(car);
