@@ -10,6 +10,7 @@
 #include "Scripts/endcuntscne.h"
 #include "Scripts/endcutscnecars.h"
 #include "content/ObjectiveHold.h"
+#include "content/cars/CarParts.h"
 #include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
 #include "scenery/CameraRotateAround.h"
@@ -326,9 +327,10 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
   baseMesh->mesh = Mesh::cylinder(9, 0.8f, 40);
   baseMesh->setSharedMaterial(makeMaterial("Stage Base", {0.16f, 0.18f, 0.26f, 1}));
   Object* disc = e.createObject("Podium", root);
-  disc->transform().setLocalPosition({0, -0.1f, 0});
+  constexpr float kDiscY = -0.1f, kDiscHeight = 0.25f;
+  disc->transform().setLocalPosition({0, kDiscY, 0});
   auto* discMesh = disc->addComponent<MeshRenderer>();
-  discMesh->mesh = Mesh::cylinder(4.2f, 0.25f, 40);
+  discMesh->mesh = Mesh::cylinder(4.2f, kDiscHeight, 40);
   discMesh->setSharedMaterial(makeMaterial("Podium Gold", {0.95f, 0.72f, 0.18f, 1}));
   auto* turn = disc->addComponent<WheelSpin>();
   turn->axis = {0, 1, 0};
@@ -350,6 +352,8 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
       continue;
     }
     car->setName("EndCar" + std::to_string(i + 1));
+    // The tyres on the podium's top (the disc is centred on its point).
+    car->transform().setPosition(stage + Vec3(0, kDiscY + kDiscHeight * 0.5f - restGroundY(*car), 0));
     // A model only: it must not take over as the run's player car.
     if (auto* pc = car->getComponent<PlayerCar>()) e.destroy(pc);
     if (auto* nos = car->getComponent<NosHolder>()) e.destroy(nos);
