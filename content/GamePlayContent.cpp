@@ -10,6 +10,7 @@
 #include "Scripts/endcuntscne.h"
 #include "Scripts/endcutscnecars.h"
 #include "content/ObjectiveHold.h"
+#include "content/cars/CarParts.h"
 #include "content/StartTriggerOff.h"
 #include "content/UiBuilder.h"
 #include "scenery/CameraRotateAround.h"
@@ -49,6 +50,17 @@ Object* cameraObject(Engine& e, Object* parent, const std::string& name, Vec3 po
   cam->depth = depth;
   cam->fieldOfView = fov;
   return o;
+}
+
+// A car that only shows: held in place, not driven, silent. Its controller
+// is off, so it makes no engine sound; desktop audio has no distance fade,
+// and a model's engine far above the track is heard as a second engine.
+void makeModelCar(Object& car) {
+  if (auto* cc = car.getComponent<CarController>()) {
+    cc->inputEnabled = false;
+    cc->setEnabled(false);
+  }
+  if (auto* rb = car.getComponent<Rigidbody>()) rb->isKinematic = true;
 }
 
 Object* boxModel(Engine& e, Object* parent, const std::string& name, Vec3 size, Vec3 at, Color color) {
@@ -242,8 +254,7 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
     // Instantiating places in world space; the car hangs at the rope's end.
     car->transform().setLocalPosition({0, 0, 0});
     car->transform().setLocalRotation(identityQuat());
-    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
-    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;  // held by the rope
+    makeModelCar(*car);  // held by the rope
     car->setActive(false);
     rig->allcarscutscene.push_back(car);
     if (i == selected) chosen = car;
@@ -316,9 +327,10 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
   baseMesh->mesh = Mesh::cylinder(9, 0.8f, 40);
   baseMesh->setSharedMaterial(makeMaterial("Stage Base", {0.16f, 0.18f, 0.26f, 1}));
   Object* disc = e.createObject("Podium", root);
-  disc->transform().setLocalPosition({0, -0.1f, 0});
+  constexpr float kDiscY = -0.1f, kDiscHeight = 0.25f;
+  disc->transform().setLocalPosition({0, kDiscY, 0});
   auto* discMesh = disc->addComponent<MeshRenderer>();
-  discMesh->mesh = Mesh::cylinder(4.2f, 0.25f, 40);
+  discMesh->mesh = Mesh::cylinder(4.2f, kDiscHeight, 40);
   discMesh->setSharedMaterial(makeMaterial("Podium Gold", {0.95f, 0.72f, 0.18f, 1}));
   auto* turn = disc->addComponent<WheelSpin>();
   turn->axis = {0, 1, 0};
@@ -340,11 +352,12 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
       continue;
     }
     car->setName("EndCar" + std::to_string(i + 1));
+    // The tyres on the podium's top (the disc is centred on its point).
+    car->transform().setPosition(stage + Vec3(0, kDiscY + kDiscHeight * 0.5f - restGroundY(*car), 0));
     // A model only: it must not take over as the run's player car.
     if (auto* pc = car->getComponent<PlayerCar>()) e.destroy(pc);
     if (auto* nos = car->getComponent<NosHolder>()) e.destroy(nos);
-    if (auto* cc = car->getComponent<CarController>()) cc->inputEnabled = false;
-    if (auto* rb = car->getComponent<Rigidbody>()) rb->isKinematic = true;
+    makeModelCar(*car);
     car->setActive(false);
     end->allcarscutscene.push_back(car);
     showCars->allcar.push_back(car);

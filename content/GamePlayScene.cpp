@@ -108,13 +108,16 @@ void buildHud(Scene& s) {
   ui.image(lives, "Heart", at(0.28f, 0.5f, 54, 54), kRed, "heart");
   gm->showLives = ui.label(lives, "Count", at(0.7f, 0.5f, 100, 60), "1", 48, kWhite);
 
-  Object* timerBox = ui.panel(hud, "TimerGUI", at(0.5f, 1.0f, 300, 100, 0, -70), kPanel, "rounded");
+  // The clocks stand in the left column too. The timed run's goes under
+  // the lives; free mode hides the level box and the lives, and its clock
+  // takes the level box's place.
+  Object* timerBox = ui.panel(hud, "TimerGUI", at(0.0f, 1.0f, 300, 100, 170, -265), kPanel, "rounded");
   timerBox->setActive(false);
   gm->timerGUI = timerBox;
   ui.image(timerBox, "Clock", at(0.2f, 0.5f, 60, 60), kWhite, "clock");
   gm->timer = ui.label(timerBox, "Time", at(0.62f, 0.5f, 200, 80), "0:00", 60, kWhite);
 
-  Object* freeClock = ui.panel(hud, "FreeRoamTimer", at(0.5f, 1.0f, 300, 100, 0, -70), kPanel, "rounded");
+  Object* freeClock = ui.panel(hud, "FreeRoamTimer", at(0.0f, 1.0f, 300, 100, 170, -65), kPanel, "rounded");
   freeClock->setActive(false);
   gm->timerObjForFreeRoam = freeClock;
   gm->freeRoam_timer_txt = ui.label(freeClock, "Time", at(0.5f, 0.5f, 260, 80), "0:00", 60, kWhite);

@@ -427,6 +427,18 @@ CarParts findCarParts(Object& car) {
   return p;
 }
 
+float restGroundY(Object& car) {
+  float ground = 0;
+  bool any = false;
+  for (CarWheel* w : car.getComponentsInChildren<CarWheel>(true)) {
+    if (!w->model || w->object().parent() != &car) continue;
+    const float y = w->transform().localPosition().y + w->model->transform().localPosition().y - w->radius;
+    ground = any ? std::min(ground, y) : y;
+    any = true;
+  }
+  return ground;
+}
+
 void registerCarTemplates(Engine& engine) {
   for (int n = 1; n <= kPlayerCarCount; ++n)
     engine.registerTemplate(playerCarPath(n), [n](Engine& e) { return buildCar(e, playerCar(n), n, true); });

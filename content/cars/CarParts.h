@@ -69,4 +69,9 @@ struct CarParts {
 // or empty (complete() says whether everything is there).
 CarParts findCarParts(sky::Object& carRoot);
 
+// Height of the tyres' contact above the car's origin with the wheels at
+// rest (the springs' rest drop below the wheel mounts); 0 for a car without
+// wheels. A car shown on a stand sits this much lower than the stand's top.
+float restGroundY(sky::Object& carRoot);
+
 }  // namespace content

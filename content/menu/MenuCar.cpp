@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Templates.h"
+#include "content/cars/CarParts.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarController.h"
@@ -46,7 +47,8 @@ Object* buildMenuCar(Engine& engine, Object* parent, int carIndex) {
   if (!engine.hasTemplate(path)) return placeholderCar(engine, parent, carIndex);
   Object* car = engine.instantiate(path, {}, identityQuat(), parent);
   if (!car) return placeholderCar(engine, parent, carIndex);
-  car->transform().setLocalPosition({0, 0, 0});
+  // The parent's point is where the tyres touch: the stand's top.
+  car->transform().setLocalPosition({0, -restGroundY(*car), 0});
   car->transform().setLocalRotation(identityQuat());
   // A car on a stand: it neither falls nor drives.
   if (auto* rb = car->getComponent<Rigidbody>()) {

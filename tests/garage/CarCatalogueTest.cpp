@@ -133,3 +133,52 @@ TEST_F(CarCatalogue, RewardedVideoPlaysAnUnownedCarOnceWithoutOwningIt) {
 }
 
 }  // namespace
+
+// Every car of the catalogue stands on the turntable: its lowest tyre
+// touches the turntable's top, neither floating above it nor sunk in. The
+// menu's hero car (tilted, in mid-jump) is seated on its point the same way.
+TEST_F(CarCatalogue, EveryCarStandsOnTheTurntable) {
+  openGarage();
+  // The lowest and highest height of a renderer's mesh in a frame's space.
+  auto extent = [](sky::MeshRenderer* r, const sky::Mat4& toFrame) {
+    const sky::Mat4 m = toFrame * r->transform().localToWorld();
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+      const sky::Vec3 c{i & 1 ? r->mesh->boundsMax.x : r->mesh->boundsMin.x,
+                        i & 2 ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
+                        i & 4 ? r->mesh->boundsMax.z : r->mesh->boundsMin.z};
+      const float y = (m * sky::Vec4(c, 1)).y;
+      lo = std::min(lo, y);
+      hi = std::max(hi, y);
+    }
+    return std::pair{lo, hi};
+  };
+  auto lowestTyre = [&](sky::Object& car, const sky::Mat4& toFrame) {
+    float lo = 1e9f;
+    int tyres = 0;
+    // The tyres of the shown rims: every object from the tyre up to the car
+    // is on (the car itself may be hidden, as the catalogue shows one).
+    for (sky::MeshRenderer* r : car.getComponentsInChildren<sky::MeshRenderer>(true)) {
+      bool shown = r->object().name() == "Tyre";
+      for (sky::Object* o = &r->object(); shown && o != &car; o = o->parent()) shown = o->activeSelf();
+      if (!shown) continue;
+      lo = std::min(lo, extent(r, toFrame).first);
+      ++tyres;
+    }
+    EXPECT_EQ(tyres, 4);
+    return lo;
+  };
+  sky::Object* turntable = engine->findObject("Turntable");
+  ASSERT_NE(turntable, nullptr);
+  const float top = extent(turntable->getComponent<sky::MeshRenderer>(), sky::Mat4(1)).second;
+  ASSERT_EQ(g().Cars.size(), 10u);
+  for (std::size_t i = 0; i < g().Cars.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(g().Cars[i].Car);
+    EXPECT_NEAR(lowestTyre(*g().Cars[i].Car, sky::Mat4(1)), top, 0.005f);
+  }
+  sky::Object* hero = engine->findObject("HeroCar");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(hero->childCount(), 1);
+  EXPECT_NEAR(lowestTyre(*hero->child(0), glm::inverse(hero->transform().localToWorld())), 0, 0.005f);
+}

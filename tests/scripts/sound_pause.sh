@@ -19,11 +19,11 @@ out="$("$GAME" --headless --data-dir "$D" --eval "$DRIVE; audio; echo --; $PAUSE
   active GameManager.sound_offbtn; echo --; audio; echo --; $RESUME; wait 1; audio")"
 playing="$(part 0)" toggles="$(part 1)" muted="$(part 2)" resumed="$(part 3)"
 grep -q '^/GamePlay/Car1final/EngineSound engine ' <<<"$playing" || fail "the driven car's engine is not playing: $playing"
-expect_eq "$(states <<<"$playing")" "playing 4," "the sounds of a run (and the listener) before muting"
+expect_eq "$(states <<<"$playing")" "playing 3," "the sounds of a run (and the listener) before muting"
 expect_eq "$(tr '\n' ' ' <<<"$toggles")" "true false int 1 false true " "the toggle shows 'off' once muted"
-expect_eq "$(states <<<"$muted")" "paused 5," "every sound and the listener paused (the toggle's click among them)"
+expect_eq "$(states <<<"$muted")" "paused 4," "every sound and the listener paused (the toggle's click among them)"
 expect_eq "$(tail -1 <<<"$muted")" "listener 1 paused" "the listener"
-expect_eq "$(states <<<"$resumed")" "paused 5," "still paused after resume"
+expect_eq "$(states <<<"$resumed")" "paused 4," "still paused after resume"
 
 # Muted is saved: the next run starts paused, and so does the menu.
 out="$("$GAME" --headless --data-dir "$D" --eval "$DRIVE; audio; $PAUSE; active GameManager.sound_offbtn;
@@ -36,15 +36,13 @@ expect_eq "$(tail -5 <<<"$out" | tr '\n' ' ')" "true MainMenu listener 1 paused 
 out="$("$GAME" --headless --data-dir "$D" --eval "$DRIVE; $PAUSE; click GameManager.sound_offbtn; frames 1;
   pref get sound; active GameManager.sound_onbtn; $RESUME; audio")"
 expect_eq "$(head -2 <<<"$out" | tr '\n' ' ')" "int 0 true " "the 'on' toggle after un-muting"
-expect_eq "$(tail -n +3 <<<"$out" | states)" "playing 5," "every sound (the click too) and the listener playing again"
+expect_eq "$(tail -n +3 <<<"$out" | states)" "playing 4," "every sound (the click too) and the listener playing again"
 
 # While driving, only the run's own sounds play: the engine loop and the
-# driven car's engine. Today the end cutscene's model of the chosen car,
-# shown (far above the track) from the start of the run, plays its engine
-# too, and the player hears it everywhere. Known fault, left to its owners:
-# run with SKY_KNOWN_FAULTS=1 to check it.
-if [[ "${SKY_KNOWN_FAULTS:-0}" == 1 ]]; then
-  out="$("$GAME" --headless --data-dir "$WORK/only" --eval "$DRIVE; audio")"
-  expect_eq "$(cut -d' ' -f1 <<<"$out" | tr '\n' ' ')" "/GamePlay/Sounds/Sound_engine_loop /GamePlay/Car1final/EngineSound listener " \
-    "the sounds playing while driving"
-fi
+# driven car's engine. The end cutscene's model of the chosen car is shown
+# (far above the track) from the start of the run: nobody drives it, so it
+# plays no engine (there is no distance fade, the player would hear it
+# everywhere).
+out="$("$GAME" --headless --data-dir "$WORK/only" --eval "$DRIVE; audio")"
+expect_eq "$(cut -d' ' -f1 <<<"$out" | tr '\n' ' ')" "/GamePlay/Sounds/Sound_engine_loop /GamePlay/Car1final/EngineSound listener " \
+  "the sounds playing while driving"

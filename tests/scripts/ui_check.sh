@@ -13,6 +13,18 @@ covered="$(sed -n '/^covered$/,/^hidden$/p' <<<"$out" | grep -c '^under banner C
 ((covered >= 1)) || fail "the rectangle banner covers menu buttons but nothing was listed:"$'\n'"$out"
 expect_eq "$(sed -n '/^hidden$/,$p' <<<"$out")" "hidden" "nothing listed once the banner is hidden"
 
+# The run clocks stand clear of the top banner ad, at both sizes, once PLAY
+# on the objective bar starts the run: mode 1 (free mode) shows its
+# free-roam clock, mode 3 (timed run) its countdown.
+for row in "1 timerObjForFreeRoam" "3 timerGUI"; do
+  read -r mode field <<<"$row"
+  out="$("$GAME" --headless --size 1280x720 --data-dir "$WORK/m$mode" --eval "
+    set MenuManager::singleModeIntValue $mode; load GamePlay; frames 2; click GameManager.objectivebarpanel/8; wait 9
+    echo shown; active GameManager.$field; ads visible; ui check; ui check 844x390" 2>&1)"
+  expect_eq "$(sed -n '/^shown$/,$p' <<<"$out" | cut -d' ' -f1,3)" $'shown\ntrue\nbanner top' \
+    "mode $mode: the clock and the top banner shown, nothing listed"
+done
+
 # A script with errors ends the run with status 1.
 errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1 || true)"
 expect_eq "$errors" $'error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
