@@ -3,13 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/desktop/SoundBank.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
 namespace desktop {
@@ -45,8 +43,7 @@ AudioBackend::AudioBackend() = default;
 AudioBackend::~AudioBackend() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [k, v] : voices_)
-    if (v.channel >= 0) Mix_UnregisterAllEffects(v.channel);
+  for (auto& [channel, p] : pitched_) Mix_UnregisterAllEffects(channel);
   for (auto& [k, c] : clips_)
     if (c.chunk) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
@@ -109,74 +106,44 @@ AudioBackend::Clip* AudioBackend::clip(const std::string& name) {
   return stored.chunk ? &stored : nullptr;
 }
 
-void AudioBackend::stopVoice(Voice& v) {
-  if (v.channel >= 0) {
-    Mix_UnregisterAllEffects(v.channel);
-    Mix_HaltChannel(v.channel);
+int AudioBackend::play(const std::string& name, bool loop, double volume, double rate) {
+  Clip* c = clip(name);
+  if (!c) return -1;
+  const int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
+  if (channel < 0) return -1;
+  if (loop) {
+    auto p = std::make_unique<Pitched>();
+    p->samples = c->pcm.data();
+    p->channels = channels_;
+    p->frames = c->pcm.size() / static_cast<size_t>(channels_);
+    Mix_RegisterEffect(channel, pitchEffect, nullptr, p.get());
+    pitched_[channel] = std::move(p);
   }
-  v.channel = -1;
-  v.pitched.reset();
+  if (voices_.paused()) Mix_Pause(channel);
+  set(channel, volume, rate);
+  return channel;
+}
+
+void AudioBackend::set(int channel, double volume, double rate) {
+  if (auto it = pitched_.find(channel); it != pitched_.end()) it->second->rate = static_cast<float>(rate);
+  Mix_Volume(channel, static_cast<int>(static_cast<float>(volume) * MIX_MAX_VOLUME));
+}
+
+bool AudioBackend::ended(int channel) { return !Mix_Playing(channel); }
+
+void AudioBackend::stop(int channel) {
+  Mix_UnregisterAllEffects(channel);
+  Mix_HaltChannel(channel);
+  pitched_.erase(channel);
+}
+
+void AudioBackend::pause(bool paused) {
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
 }
 
 void AudioBackend::update(Engine& engine) {
-  if (!open_) return;
-  if (Audio::paused() != paused_) {
-    paused_ = Audio::paused();
-    if (paused_) Mix_Pause(-1);
-    else Mix_Resume(-1);
-  }
-  // Every source that should sound now.
-  std::unordered_map<const AudioSource*, AudioSource*> wanted;
-  for (Object* o : engine.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (const auto& c : o->components())
-      if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->enabled() && s->isPlaying() && !s->clip.empty())
-        wanted.emplace(s, s);
-  }
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    Voice& v = it->second;
-    const bool gone = !v.source || !wanted.count(it->first);
-    const bool ended = v.channel >= 0 && !Mix_Playing(v.channel);
-    if (gone || (ended && !v.source->loop)) {
-      stopVoice(v);
-      it = voices_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  playing_ = 0;
-  for (auto& [key, s] : wanted) {
-    Voice& v = voices_[key];
-    // A playhead that went back means play() was called again: restart.
-    const double head = s->playhead();
-    if (v.channel >= 0 && head + 1e-6 < v.playhead) stopVoice(v);
-    v.playhead = head;
-    if (v.channel < 0) {
-      Clip* c = clip(s->clip);
-      if (!c) {
-        if (std::find(unknown_.begin(), unknown_.end(), s->clip) == unknown_.end()) {
-          unknown_.push_back(s->clip);
-          logWarning(s->describe() + ": no sound named '" + s->clip + "'");
-        }
-        continue;
-      }
-      v.source = s;
-      v.channel = Mix_PlayChannel(-1, c->chunk, s->loop ? -1 : 0);
-      if (v.channel < 0) continue;  // every channel busy
-      if (s->loop) {
-        v.pitched = std::make_unique<Pitched>();
-        v.pitched->samples = c->pcm.data();
-        v.pitched->channels = channels_;
-        v.pitched->frames = c->pcm.size() / static_cast<size_t>(channels_);
-        v.pitched->rate = std::clamp(s->pitch, 0.1f, 4.0f);
-        Mix_RegisterEffect(v.channel, pitchEffect, nullptr, v.pitched.get());
-      }
-      if (paused_) Mix_Pause(v.channel);
-    }
-    if (v.pitched) v.pitched->rate = std::clamp(s->pitch, 0.1f, 4.0f);
-    Mix_Volume(v.channel, static_cast<int>(std::clamp(s->volume * Audio::volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    ++playing_;
-  }
+  if (open_) voices_.update(engine, *this);
 }
 
 }  // namespace desktop

@@ -12,18 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/AudioVoices.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
 
 struct Mix_Chunk;
 
-namespace sky {
-class AudioSource;
-}
-
 namespace desktop {
 
-class AudioBackend {
+class AudioBackend : private AudioVoices::Output {
  public:
   AudioBackend();
   ~AudioBackend();
@@ -35,7 +31,7 @@ class AudioBackend {
   bool running() const { return open_; }
   // Brings the mixer in line with the scene's sources; once per frame.
   void update(sky::Engine& engine);
-  int playingChannels() const { return playing_; }
+  int playingChannels() const { return voices_.playing(); }
 
   // Channel effect state of a pitched loop (read on the audio thread).
   struct Pitched {
@@ -52,24 +48,22 @@ class AudioBackend {
     Mix_Chunk* chunk = nullptr;
     bool loops = false;
   };
-  struct Voice {
-    sky::Ref<sky::AudioSource> source;
-    int channel = -1;
-    double playhead = 0;
-    std::unique_ptr<Pitched> pitched;
-  };
   Clip* clip(const std::string& name);
-  void stopVoice(Voice& v);
+  bool haveClip(const std::string& name) override { return clip(name) != nullptr; }
+  int play(const std::string& clip, bool loop, double volume, double rate) override;
+  void set(int channel, double volume, double rate) override;
+  bool ended(int channel) override;
+  void stop(int channel) override;
+  void pause(bool paused) override;
 
   bool open_ = false;
   int rate_ = 44100;
   int channels_ = 2;
   bool warnedNoDevice_ = false;
-  bool paused_ = false;
-  int playing_ = 0;
   std::map<std::string, Clip> clips_;
-  std::unordered_map<const sky::AudioSource*, Voice> voices_;
-  std::vector<std::string> unknown_;
+  // The resampling state of each looping channel.
+  std::unordered_map<int, std::unique_ptr<Pitched>> pitched_;
+  AudioVoices voices_;
 };
 
 }  // namespace desktop

@@ -1,6 +1,5 @@
 #include "app/desktop/DesktopGame.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/desktop/FontFiles.h"
 #include "app/console/CoreCommands.h"
 #include "app/console/UiCheck.h"
 #include "app/desktop/GlStats.h"
@@ -19,8 +17,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GraphicsSettings.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/SpeedBlur.h"
 #include "platform/sdk/SdkServices.h"
 
 namespace desktop {
@@ -32,20 +28,11 @@ DesktopGame::DesktopGame(const console::Options& options) : options_(options) {}
 DesktopGame::~DesktopGame() {
   console::setWindowHooks({});
   console::setUiChecker({});
-  if (session_) {
-    SdkServices::of(session_->engine()).ads().setViewer(nullptr);
-    session_->device().setBackend(nullptr);
-  }
+  if (session_) session_->device().setBackend(nullptr);
   // GL objects go while the context is alive; the session (and its engine)
   // before the window.
-  ads_.reset();
   overlay_.reset();
-  ui_.reset();
-  fonts_.reset();
-  batch_.reset();
-  post_.reset();
-  effects_.reset();
-  scene_.reset();
+  view_.close();
   session_.reset();
 }
 
@@ -54,26 +41,10 @@ bool DesktopGame::init(std::string& error) {
   // A script wants its frames as fast as they can be drawn.
   if (!window_.open("Sky Stunt", options_.width, options_.height, options_.fullscreen, !scripted, error)) return false;
 
-  scene_ = std::make_unique<SceneRenderer>();
-  effects_ = std::make_unique<EffectsRenderer>();
-  post_ = std::make_unique<PostPass>();
-  batch_ = std::make_unique<UiBatch>();
-  fonts_ = std::make_unique<Fonts>();
-  bool ok = scene_->init();
-  ok = effects_->init() && ok;
-  ok = post_->init() && ok;
-  ok = batch_->init() && ok;
-  if (!ok) {
+  if (!view_.init(window_.renderer())) {
     error = "the OpenGL shaders do not build on " + window_.renderer();
     return false;
   }
-  if (TextureLibrary::isSoftwareRenderer(window_.renderer())) scene_->textures().setAnisotropy(1);
-  fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
-  fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
-  fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());
-  if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
-  if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
-  ui_ = std::make_unique<UiRenderer>(*batch_, *fonts_);
 
   session_ = std::make_unique<console::Session>(options_);
   Engine& engine = session_->engine();
@@ -86,8 +57,7 @@ bool DesktopGame::init(std::string& error) {
   auto backend = std::make_unique<SdlInput>();
   input_ = backend.get();
   input.setBackend(std::move(backend));
-  ads_ = std::make_unique<HouseAdViewer>(engine);
-  SdkServices::of(engine).ads().setViewer(ads_.get());
+  view_.attach(engine);
   audio_.start();
 
   scriptCtx_ = std::make_unique<console::Context>(console::Context{
@@ -108,12 +78,7 @@ bool DesktopGame::init(std::string& error) {
     return true;
   };
   hooks.uiRect = [this](const Object& o, std::array<float, 4>& r) {
-    layout_.build(session_->engine(), window_.width(), window_.height());
-    const int i = layout_.indexOf(&o);
-    if (i < 0) return false;
-    const Vec4 b = layout_.pixelBounds(layout_.nodes()[i]);
-    r = {b.x, b.y, b.z, b.w};
-    return true;
+    return view_.uiRect(session_->engine(), window_.width(), window_.height(), o, r);
   };
   hooks.describe = [this] {
     return std::to_string(window_.width()) + " " + std::to_string(window_.height()) +
@@ -167,7 +132,7 @@ bool DesktopGame::init(std::string& error) {
   // No size given: the window's size now (0 x 0 stands for it).
   console::setUiChecker({[this](int w, int h) {
                            if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
-                           return checkUiText(session_->engine(), *fonts_, w, h);
+                           return checkUiText(session_->engine(), view_.fonts(), w, h);
                          },
                          0, 0});
 
@@ -181,7 +146,7 @@ void DesktopGame::setBackground(bool background) {
   background_ = background;
   if (background) {
     if (input_) input_->releaseAll();
-    uiInput_.reset();
+    view_.uiInput().reset();
   }
   SdkServices::of(session_->engine()).appState().notify(background ? AppState::Background : AppState::Foreground);
 }
@@ -208,12 +173,13 @@ void DesktopGame::handle(const SDL_Event& e) {
       window_.toggleFullscreen();
       return;
     }
-    if (e.key.keysym.sym == SDLK_ESCAPE && ads_->escape()) return;
+    if (e.key.keysym.sym == SDLK_ESCAPE && view_.ads().escape()) return;
   }
   // A typed-into text input owns the keyboard.
-  if (e.type == SDL_TEXTINPUT && uiInput_.typeText(e.text.text)) return;
-  if (e.type == SDL_KEYDOWN && uiInput_.typing() && uiInput_.key(e.key.keysym.sym)) return;
-  if (e.type == SDL_KEYUP && uiInput_.typing()) return;
+  UiInput& ui = view_.uiInput();
+  if (e.type == SDL_TEXTINPUT && ui.typeText(e.text.text)) return;
+  if (e.type == SDL_KEYDOWN && ui.typing() && ui.key(e.key.keysym.sym)) return;
+  if (e.type == SDL_KEYUP && ui.typing()) return;
   // The pointer: a full-screen ad takes it all; banners and widgets take
   // presses on them. The mouse is also the game's one touch, so on-screen
   // driving controls see it whatever the widgets did.
@@ -225,18 +191,10 @@ void DesktopGame::handle(const SDL_Event& e) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_.sdl(), &ww, &wh);
     const Vec2 p(px.x * W / std::max(ww, 1), px.y * H / std::max(wh, 1));
-    if (ads_->modal()) {
-      if (e.type == SDL_MOUSEBUTTONDOWN) ads_->press(p);
-      return;
-    }
-    if (e.type == SDL_MOUSEBUTTONDOWN) {
-      if (ads_->press(p)) return;
-      uiInput_.pointerDown(layout_, p);
-    } else if (e.type == SDL_MOUSEBUTTONUP) {
-      uiInput_.pointerUp(layout_, p);
-    } else {
-      uiInput_.pointerMove(layout_, p);
-    }
+    const GameView::Press press = e.type == SDL_MOUSEBUTTONDOWN ? GameView::Press::Down
+                                  : e.type == SDL_MOUSEBUTTONUP   ? GameView::Press::Up
+                                                                  : GameView::Press::Move;
+    if (view_.pointer(press, p)) return;
   }
   if (input_) input_->handle(e, W, H);
 }
@@ -271,37 +229,17 @@ void DesktopGame::frame(float dt) {
 }
 
 void DesktopGame::render() {
-  Engine& engine = session_->engine();
   const int W = std::max(window_.width(), 1), H = std::max(window_.height(), 1);
-  GlStats::reset();
-  fonts_->atlas.beginFrame();
-  static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
-  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
-  if (!pipeline) pipeline = fallback;
-  scene_->textures().setLimit(QualitySettings::masterTextureLimit);
-  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
-  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
-  scene_->render(engine, post_->width(), post_->height(), *pipeline);
-  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
-  Vec2 centre(0.5f);
-  const float blur = SpeedBlur::activeStrength(engine, &centre);
-  post_->finish(W, H, blur, centre);
-
-  layout_.build(engine, W, H);
-  batch_->begin(W, H);
-  const double t = engine.time().unscaledTime;
-  ui_->draw(layout_, uiInput_.look(), t);
-  ads_->draw(SdkServices::of(engine).ads(), *batch_, *ui_, *fonts_, W, H, layout_.scale());
-  overlay_->draw(*batch_, *fonts_, W, H, t);
-  drawCalls_ = GlStats::drawCalls + 1;  // the UI's own draw follows
-  triangles_ = GlStats::triangles;
-  if (stats_) drawStats();
-  batch_->flush(fonts_->atlas.texture());
+  view_.draw(session_->engine(), W, H, *overlay_, [this] {
+    drawCalls_ = GlStats::drawCalls + 1;  // the UI's own draw follows
+    triangles_ = GlStats::triangles;
+    if (stats_) drawStats();
+  });
   ++framesDrawn_;
 }
 
 std::vector<std::string> DesktopGame::statsLines() const {
-  const SceneRenderer::Stats& s = scene_->stats();
+  const SceneRenderer::Stats& s = view_.scene().stats();
   char lines[6][200];
   std::snprintf(lines[0], sizeof lines[0], "frame %.1f ms (%.0f fps)   update %.2f ms   render %.2f ms", frameMs_,
                 frameMs_ > 0 ? 1000.0 / frameMs_ : 0.0, tickMs_, renderMs_);
@@ -313,25 +251,27 @@ std::vector<std::string> DesktopGame::statsLines() const {
                 s.renderers, s.staticBatches, s.staticRebuilds, s.instancedGroups, s.shadowDraws);
   const RenderPipelineAssetPtr p = GraphicsSettings::activeRenderPipeline();
   std::snprintf(lines[4], sizeof lines[4], "profile %s   %dx%d   particles %d   audio %s", p ? p->name.c_str() : "High (default)",
-                window_.width(), window_.height(), effects_->particleCount(), audio_.running() ? "on" : "silent");
+                window_.width(), window_.height(), view_.effects().particleCount(), audio_.running() ? "on" : "silent");
   std::snprintf(lines[5], sizeof lines[5], "scene %s   %s", session_->engine().activeSceneName().c_str(),
                 window_.renderer().c_str());
   return std::vector<std::string>(std::begin(lines), std::end(lines));
 }
 
 void DesktopGame::drawStats() {
+  Fonts& fonts = view_.fonts();
+  UiBatch& batch = view_.batch();
   const std::vector<std::string> lines = statsLines();
   const Affine2 screen{1, 0, 0, -1, 0, 0};
   const int px = std::max(12, window_.height() / 50);
-  const float lh = fonts_->atlas.lineHeight(fonts_->mono, px);
+  const float lh = fonts.atlas.lineHeight(fonts.mono, px);
   float w = 0;
-  for (auto& l : lines) w = std::max(w, fonts_->atlas.measure(fonts_->mono, l, px));
-  batch_->shape(screen, Vec2(8, -(8 + lh * 6 + 16)), Vec2(w + 24, lh * 6 + 16), Color{0, 0, 0, 0.7f}, Shape::RoundBox, 8);
+  for (auto& l : lines) w = std::max(w, fonts.atlas.measure(fonts.mono, l, px));
+  batch.shape(screen, Vec2(8, -(8 + lh * 6 + 16)), Vec2(w + 24, lh * 6 + 16), Color{0, 0, 0, 0.7f}, Shape::RoundBox, 8);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const TextLayout lay = fonts_->atlas.layout(fonts_->mono, lines[i], px, 0, Align::Left);
+    const TextLayout lay = fonts.atlas.layout(fonts.mono, lines[i], px, 0, Align::Left);
     const float y = 16 + lh * i;
     for (const PlacedGlyph& g : lay.glyphs)
-      batch_->glyph(screen, Vec2(20 + g.x0, -(y + g.y1)), Vec2(20 + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1,
+      batch.glyph(screen, Vec2(20 + g.x0, -(y + g.y1)), Vec2(20 + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1,
                     i == 1 ? Color{1, 0.85f, 0.3f, 1} : Color{0.85f, 1, 0.85f, 1});
   }
 }
@@ -343,15 +283,8 @@ bool DesktopGame::capture() {
   render();
   const int W = window_.width(), H = window_.height();
   if (W <= 0 || H <= 0) return false;
-  std::vector<unsigned char> raw(static_cast<size_t>(W) * H * 3);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+  captured_ = GameView::readPicture(W, H, 3);
   window_.swap();
-  captured_.resize(raw.size());
-  const size_t row = static_cast<size_t>(W) * 3;
-  for (int y = 0; y < H; ++y) std::copy_n(&raw[(H - 1 - y) * row], row, &captured_[y * row]);
   capturedW_ = W;
   capturedH_ = H;
   capturedFrame_ = framesDrawn_;

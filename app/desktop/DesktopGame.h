@@ -17,16 +17,9 @@
 #include "app/desktop/AudioBackend.h"
 #include "app/desktop/ConsoleOverlay.h"
 #include "app/desktop/DesktopDevice.h"
-#include "app/desktop/EffectsRenderer.h"
-#include "app/desktop/HouseAdViewer.h"
-#include "app/desktop/PostPass.h"
-#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/GameView.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/StepTimer.h"
-#include "app/desktop/UiBatch.h"
-#include "app/desktop/UiInput.h"
-#include "app/desktop/UiLayout.h"
-#include "app/desktop/UiRenderer.h"
 #include "app/desktop/Window.h"
 
 namespace desktop {
@@ -58,15 +51,7 @@ class DesktopGame {
   std::unique_ptr<console::Context> overlayCtx_;
   std::unique_ptr<ConsoleOverlay> overlay_;
 
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<EffectsRenderer> effects_;
-  std::unique_ptr<PostPass> post_;
-  std::unique_ptr<UiBatch> batch_;
-  std::unique_ptr<Fonts> fonts_;
-  std::unique_ptr<UiRenderer> ui_;
-  UiLayout layout_;
-  UiInput uiInput_;
-  std::unique_ptr<HouseAdViewer> ads_;
+  GameView view_;
   AudioBackend audio_;
   DesktopDevice device_;
   SdlInput* input_ = nullptr;  // owned by the engine's Input

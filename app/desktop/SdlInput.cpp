@@ -102,7 +102,7 @@ void SdlInput::handle(const SDL_Event& e, int w, int h) {
     case SDL_KEYUP:
       if (e.key.repeat) break;
       if (auto n = keyName(e.key.keysym.scancode))
-        pending_.push_back({Pending::Key, *n, e.type == SDL_KEYDOWN});
+        pending_.key(*n, e.type == SDL_KEYDOWN);
       break;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(p);
@@ -125,49 +125,36 @@ void SdlInput::handle(const SDL_Event& e, int w, int h) {
         // Sticks report down as positive; Input's Y axes point up.
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) rightStickX_ = v;
-        Pending p{Pending::Axis, n};
-        p.value = v;
-        pending_.push_back(p);
+        pending_.axis(n, v);
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const char* n = buttonName(e.cbutton.button))
-        pending_.push_back({Pending::Button, n, e.type == SDL_CONTROLLERBUTTONDOWN});
+        pending_.button(n, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-      {
-        Pending p{Pending::Touch, {}};
-        p.finger = Input::kMouseFinger;
-        p.position = screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        p.phase = mouseDown_ ? TouchPhase::Began : TouchPhase::Ended;
-        pending_.push_back(p);
-      }
+      pending_.touch(Input::kMouseFinger, screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                     mouseDown_ ? TouchPhase::Began : TouchPhase::Ended);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       mouseX_ = static_cast<float>(e.motion.x) / static_cast<float>(width_);
-      if (mouseDown_) {
-        Pending p{Pending::Touch, {}};
-        p.finger = Input::kMouseFinger;
-        p.position = screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        p.phase = TouchPhase::Moved;
-        pending_.push_back(p);
-      }
+      if (mouseDown_)
+        pending_.touch(Input::kMouseFinger, screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                       TouchPhase::Moved);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      Pending p{Pending::Touch, {}};
-      p.finger = static_cast<int>(e.tfinger.fingerId & 0x3fffffff);
-      p.position = screen(e.tfinger.x * width_, e.tfinger.y * height_);
-      p.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
-      pending_.push_back(p);
+    case SDL_FINGERUP:
+      pending_.touch(static_cast<int>(e.tfinger.fingerId & 0x3fffffff), screen(e.tfinger.x * width_, e.tfinger.y * height_),
+                     e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                              : TouchPhase::Moved);
       break;
-    }
     default: break;
   }
 }
@@ -180,21 +167,13 @@ void SdlInput::pump(Input& input) {
     releaseAll_ = false;
     mouseDown_ = false;
   }
-  for (const Pending& p : pending_) {
-    switch (p.kind) {
-      case Pending::Key: input.keyEvent(p.name, p.down); break;
-      case Pending::Button: input.buttonEvent(p.name, p.down); break;
-      case Pending::Axis: input.axisEvent(p.name, p.value); break;
-      case Pending::Touch: input.touchEvent(p.finger, p.position, p.phase); break;
-    }
-  }
-  pending_.clear();
+  pending_.deliver(input);
   // Tilt: the right stick when it is pushed, else the mouse across the
   // window while tilt steering is on screen, else lying flat.
   float sideways = 0;
   if (rightStickX_ != 0) sideways = rightStickX_ * 0.6f;
   else if (input.drivingControls().tiltShown) sideways = (std::clamp(mouseX_, 0.0f, 1.0f) * 2 - 1) * 0.6f;
-  input.tiltEvent(sky::Vec3(sideways, 0, -std::sqrt(std::max(0.0f, 1 - sideways * sideways))));
+  InputQueue::tilt(input, sideways);
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/InputQueue.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 
@@ -30,16 +31,7 @@ class SdlInput : public sky::InputBackend {
   static std::optional<std::string> keyName(SDL_Scancode sc);
 
  private:
-  struct Pending {
-    enum Kind { Key, Button, Axis, Touch } kind;
-    std::string name;
-    bool down = false;
-    float value = 0;
-    int finger = 0;
-    sky::Vec2 position{0};
-    sky::TouchPhase phase = sky::TouchPhase::Began;
-  };
-  std::vector<Pending> pending_;
+  InputQueue pending_;
   std::vector<SDL_GameController*> pads_;
   bool releaseAll_ = false;
   bool mouseDown_ = false;

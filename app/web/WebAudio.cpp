@@ -2,11 +2,9 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "app/desktop/SoundBank.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
 // The JavaScript side: one AudioContext, buffers by clip name, voices by id
@@ -92,60 +90,22 @@ bool WebAudio::haveClip(const std::string& name) {
   return clips_[name] = !mono.empty();
 }
 
-void WebAudio::stopVoice(Voice& v) {
-  if (v.id >= 0) sky_audio_stop(v.id);
-  v.id = -1;
+int WebAudio::play(const std::string& clip, bool loop, double volume, double rate) {
+  const int id = nextId_++;
+  sky_audio_play(id, clip.c_str(), loop ? 1 : 0, volume, rate);
+  return id;
 }
 
+void WebAudio::set(int id, double volume, double rate) { sky_audio_set(id, volume, rate); }
+
+bool WebAudio::ended(int id) { return sky_audio_ended(id) != 0; }
+
+void WebAudio::stop(int id) { sky_audio_stop(id); }
+
+void WebAudio::pause(bool paused) { sky_audio_pause(paused ? 1 : 0); }
+
 void WebAudio::update(Engine& engine) {
-  if (!open_) return;
-  if (Audio::paused() != paused_) {
-    paused_ = Audio::paused();
-    sky_audio_pause(paused_ ? 1 : 0);
-  }
-  std::unordered_map<const AudioSource*, AudioSource*> wanted;
-  for (Object* o : engine.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (const auto& c : o->components())
-      if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->enabled() && s->isPlaying() && !s->clip.empty())
-        wanted.emplace(s, s);
-  }
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    Voice& v = it->second;
-    const bool gone = !v.source || !wanted.count(it->first);
-    const bool ended = v.id >= 0 && sky_audio_ended(v.id);
-    if (gone || (ended && !v.source->loop)) {
-      stopVoice(v);
-      it = voices_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  playing_ = 0;
-  for (auto& [key, s] : wanted) {
-    Voice& v = voices_[key];
-    // A playhead that went back means play() was called again: restart.
-    const double head = s->playhead();
-    if (v.id >= 0 && head + 1e-6 < v.playhead) stopVoice(v);
-    v.playhead = head;
-    const double volume = std::clamp(s->volume * Audio::volume(), 0.0f, 1.0f);
-    const double rate = s->loop ? std::clamp(s->pitch, 0.1f, 4.0f) : 1.0;
-    if (v.id < 0) {
-      if (!haveClip(s->clip)) {
-        if (std::find(unknown_.begin(), unknown_.end(), s->clip) == unknown_.end()) {
-          unknown_.push_back(s->clip);
-          logWarning(s->describe() + ": no sound named '" + s->clip + "'");
-        }
-        continue;
-      }
-      v.source = s;
-      v.id = nextId_++;
-      sky_audio_play(v.id, s->clip.c_str(), s->loop ? 1 : 0, volume, rate);
-    } else {
-      sky_audio_set(v.id, volume, rate);
-    }
-    ++playing_;
-  }
+  if (open_) voices_.update(engine, *this);
 }
 
 }  // namespace web

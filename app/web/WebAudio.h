@@ -8,42 +8,33 @@
 // kept in step silently.
 #include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "app/desktop/AudioVoices.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
-
-namespace sky {
-class AudioSource;
-}
 
 namespace web {
 
-class WebAudio {
+class WebAudio : private desktop::AudioVoices::Output {
  public:
   // Makes the context and the clips; false (silent) without Web Audio.
   bool start();
   bool running() const { return open_; }
   void update(sky::Engine& engine);
-  int playingVoices() const { return playing_; }
+  int playingVoices() const { return voices_.playing(); }
 
  private:
-  struct Voice {
-    sky::Ref<sky::AudioSource> source;
-    int id = -1;
-    double playhead = 0;
-  };
-  bool haveClip(const std::string& name);
-  void stopVoice(Voice& v);
+  bool haveClip(const std::string& name) override;
+  int play(const std::string& clip, bool loop, double volume, double rate) override;
+  void set(int id, double volume, double rate) override;
+  bool ended(int id) override;
+  void stop(int id) override;
+  void pause(bool paused) override;
 
   bool open_ = false;
-  bool paused_ = false;
   int rate_ = 44100;
   int nextId_ = 1;
-  int playing_ = 0;
   std::unordered_map<std::string, bool> clips_;
-  std::unordered_map<const sky::AudioSource*, Voice> voices_;
-  std::vector<std::string> unknown_;
+  desktop::AudioVoices voices_;
 };
 
 }  // namespace web

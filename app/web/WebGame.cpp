@@ -10,17 +10,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/desktop/FontFiles.h"
-#include "app/desktop/GlStats.h"
-#include "app/desktop/TextureLibrary.h"
 #include "app/desktop/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/render/GraphicsSettings.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/SpeedBlur.h"
 #include "platform/sdk/SdkServices.h"
 
 // The shared UI code asks SDL for the on-screen keyboard; in the page that
@@ -33,7 +27,6 @@ void SDL_StopTextInput(void) { EM_ASM({ if (Module.skyTextInput) Module.skyTextI
 namespace web {
 
 using namespace sky;
-using desktop::Affine2;
 
 namespace {
 
@@ -62,18 +55,9 @@ WebGame::WebGame(const console::Options& options) : options_(options) {}
 
 WebGame::~WebGame() {
   console::setWindowHooks({});
-  if (session_) {
-    SdkServices::of(session_->engine()).ads().setViewer(nullptr);
-    session_->device().setBackend(nullptr);
-  }
-  ads_.reset();
+  if (session_) session_->device().setBackend(nullptr);
   overlay_.reset();
-  ui_.reset();
-  fonts_.reset();
-  batch_.reset();
-  post_.reset();
-  effects_.reset();
-  scene_.reset();
+  view_.close();
   session_.reset();
 }
 
@@ -97,26 +81,10 @@ bool WebGame::init(std::string& error) {
   if (const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) renderer_ = r;
   resize();
 
-  scene_ = std::make_unique<desktop::SceneRenderer>();
-  effects_ = std::make_unique<desktop::EffectsRenderer>();
-  post_ = std::make_unique<desktop::PostPass>();
-  batch_ = std::make_unique<desktop::UiBatch>();
-  fonts_ = std::make_unique<desktop::Fonts>();
-  bool ok = scene_->init();
-  ok = effects_->init() && ok;
-  ok = post_->init() && ok;
-  ok = batch_->init() && ok;
-  if (!ok) {
+  if (!view_.init(renderer_)) {
     error = "the shaders do not build on " + renderer_;
     return false;
   }
-  if (desktop::TextureLibrary::isSoftwareRenderer(renderer_)) scene_->textures().setAnisotropy(1);
-  fonts_->ui = fonts_->atlas.addFont(desktop::fontfiles::bold());
-  fonts_->regular = fonts_->atlas.addFont(desktop::fontfiles::regular());
-  fonts_->mono = fonts_->atlas.addFont(desktop::fontfiles::mono());
-  if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
-  if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
-  ui_ = std::make_unique<desktop::UiRenderer>(*batch_, *fonts_);
 
   session_ = std::make_unique<console::Session>(options_);
   tellAboutTheSave();
@@ -128,8 +96,7 @@ bool WebGame::init(std::string& error) {
   input_ = backend.get();
   input_->setSize(width_, height_);
   input.setBackend(std::move(backend));
-  ads_ = std::make_unique<desktop::HouseAdViewer>(engine);
-  SdkServices::of(engine).ads().setViewer(ads_.get());
+  view_.attach(engine);
   audio_.start();
 
   evalCtx_ = std::make_unique<console::Context>(console::Context{
@@ -153,19 +120,14 @@ bool WebGame::init(std::string& error) {
     return true;
   };
   hooks.uiRect = [this](const Object& o, std::array<float, 4>& r) {
-    layout_.build(session_->engine(), width_, height_);
-    const int i = layout_.indexOf(&o);
-    if (i < 0) return false;
-    const Vec4 b = layout_.pixelBounds(layout_.nodes()[i]);
-    r = {b.x, b.y, b.z, b.w};
-    return true;
+    return view_.uiRect(session_->engine(), width_, height_, o, r);
   };
   hooks.describe = [this] {
     const bool full = EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
     return std::to_string(width_) + " " + std::to_string(height_) + (full ? " fullscreen" : " windowed");
   };
   hooks.stats = [this] {
-    const desktop::SceneRenderer::Stats& s = scene_->stats();
+    const desktop::SceneRenderer::Stats& s = view_.scene().stats();
     char buf[256];
     std::snprintf(buf, sizeof buf, "frame %.1f ms\nrenderers %d   static batches %d\naudio %s\n%s\n", lastFrameMs_,
                   s.renderers, s.staticBatches, audio_.running() ? "on" : "silent", renderer_.c_str());
@@ -222,7 +184,7 @@ void WebGame::setBackground(bool background) {
   background_ = background;
   if (background) {
     if (input_) input_->releaseAll();
-    uiInput_.reset();
+    view_.uiInput().reset();
   }
   SdkServices::of(session_->engine()).appState().notify(background ? AppState::Background : AppState::Foreground);
 }
@@ -236,19 +198,12 @@ void WebGame::pointer(int finger, float cssX, float cssY, TouchPhase phase, bool
     // Console frames are not drawn, and the ad viewer's press areas come
     // from its last drawing: press what is on the screen now.
     if (undrawnTicks_) render();
-    layout_.build(session_->engine(), width_, height_);
-    if (ads_->modal()) {
-      if (phase == TouchPhase::Began) ads_->press(p);
-      return;
-    }
-    if (phase == TouchPhase::Began) {
-      if (ads_->press(p)) return;
-      uiInput_.pointerDown(layout_, p);
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
-      uiInput_.pointerUp(layout_, p);
-    } else {
-      uiInput_.pointerMove(layout_, p);
-    }
+    view_.layout().build(session_->engine(), width_, height_);
+    using Press = desktop::GameView::Press;
+    const Press press = phase == TouchPhase::Began                                     ? Press::Down
+                        : phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? Press::Up
+                                                                                       : Press::Move;
+    if (view_.pointer(press, p)) return;
   }
   if (finger == Input::kMouseFinger) {
     // A mouse that only moves is no touch.
@@ -273,10 +228,10 @@ void WebGame::keyDown(const std::string& code, const std::string& key, bool repe
     EM_ASM({ if (Module.skyToggleFullscreen) Module.skyToggleFullscreen(); });
     return;
   }
-  if (!repeat && key == "Escape" && ads_->escape()) return;
-  if (uiInput_.typing()) {
-    if (isOneCharacter(key)) uiInput_.typeText(key);
-    else if (e.key.keysym.sym) uiInput_.key(e.key.keysym.sym);
+  if (!repeat && key == "Escape" && view_.ads().escape()) return;
+  if (desktop::UiInput& ui = view_.uiInput(); ui.typing()) {
+    if (isOneCharacter(key)) ui.typeText(key);
+    else if (e.key.keysym.sym) ui.key(e.key.keysym.sym);
     return;
   }
   if (!repeat) input_->key(code, true);
@@ -296,7 +251,7 @@ void WebGame::text(const std::string& utf8) {
   e.type = SDL_TEXTINPUT;
   std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
   if (overlay_->handle(e)) return;
-  uiInput_.typeText(utf8);
+  view_.uiInput().typeText(utf8);
 }
 
 void WebGame::tick(float dt, bool draw) {
@@ -318,29 +273,7 @@ void WebGame::frame() {
 }
 
 void WebGame::render() {
-  Engine& engine = session_->engine();
-  const int W = width_, H = height_;
-  desktop::GlStats::reset();
-  fonts_->atlas.beginFrame();
-  static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
-  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
-  if (!pipeline) pipeline = fallback;
-  scene_->textures().setLimit(QualitySettings::masterTextureLimit);
-  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
-  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
-  scene_->render(engine, post_->width(), post_->height(), *pipeline);
-  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
-  Vec2 centre(0.5f);
-  const float blur = SpeedBlur::activeStrength(engine, &centre);
-  post_->finish(W, H, blur, centre);
-
-  layout_.build(engine, W, H);
-  batch_->begin(W, H);
-  const double t = engine.time().unscaledTime;
-  ui_->draw(layout_, uiInput_.look(), t);
-  ads_->draw(SdkServices::of(engine).ads(), *batch_, *ui_, *fonts_, W, H, layout_.scale());
-  overlay_->draw(*batch_, *fonts_, W, H, t);
-  batch_->flush(fonts_->atlas.texture());
+  view_.draw(session_->engine(), width_, height_, *overlay_);
   ++framesDrawn_;
   undrawnTicks_ = 0;
 }
@@ -348,14 +281,7 @@ void WebGame::render() {
 bool WebGame::capture() {
   if (capturedFrame_ == framesDrawn_ && !captured_.empty()) return true;
   render();
-  const int W = width_, H = height_;
-  std::vector<unsigned char> raw(static_cast<size_t>(W) * H * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  captured_.resize(raw.size());
-  const size_t row = static_cast<size_t>(W) * 4;
-  for (int y = 0; y < H; ++y) std::copy_n(&raw[(H - 1 - y) * row], row, &captured_[y * row]);
+  captured_ = desktop::GameView::readPicture(width_, height_, 4);
   capturedFrame_ = framesDrawn_;
   return true;
 }

@@ -16,14 +16,7 @@
 #include "app/console/Options.h"
 #include "app/console/Session.h"
 #include "app/desktop/ConsoleOverlay.h"
-#include "app/desktop/EffectsRenderer.h"
-#include "app/desktop/HouseAdViewer.h"
-#include "app/desktop/PostPass.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/UiBatch.h"
-#include "app/desktop/UiInput.h"
-#include "app/desktop/UiLayout.h"
-#include "app/desktop/UiRenderer.h"
+#include "app/desktop/GameView.h"
 #include "app/web/WebAudio.h"
 #include "app/web/WebDevice.h"
 #include "app/web/WebInput.h"
@@ -65,15 +58,7 @@ class WebGame {
   std::unique_ptr<desktop::ConsoleOverlay> overlay_;
   std::ostringstream evalOut_;
 
-  std::unique_ptr<desktop::SceneRenderer> scene_;
-  std::unique_ptr<desktop::EffectsRenderer> effects_;
-  std::unique_ptr<desktop::PostPass> post_;
-  std::unique_ptr<desktop::UiBatch> batch_;
-  std::unique_ptr<desktop::Fonts> fonts_;
-  std::unique_ptr<desktop::UiRenderer> ui_;
-  desktop::UiLayout layout_;
-  desktop::UiInput uiInput_;
-  std::unique_ptr<desktop::HouseAdViewer> ads_;
+  desktop::GameView view_;
   WebAudio audio_;
   WebDevice device_;
   WebInput* input_ = nullptr;  // owned by the engine's Input

@@ -36,15 +36,11 @@ void WebInput::setSize(int width, int height) {
 }
 
 void WebInput::touch(int finger, float x, float y, TouchPhase phase) {
-  Pending p{Pending::Touch, {}};
-  p.finger = finger;
-  p.position = sky::Vec2(x, static_cast<float>(height_) - y);  // Input's screen pixels are y up
-  p.phase = phase;
-  pending_.push_back(p);
+  pending_.touch(finger, sky::Vec2(x, static_cast<float>(height_) - y), phase);  // Input's screen pixels are y up
 }
 
 void WebInput::key(const std::string& domCode, bool down) {
-  if (auto n = keyName(domCode)) pending_.push_back({Pending::Key, *n, down});
+  if (auto n = keyName(domCode)) pending_.key(*n, down);
 }
 
 void WebInput::orientation(double beta, double gamma, int screenAngle) {
@@ -77,7 +73,7 @@ void WebInput::pollGamepad() {
   auto dead = [](double v) { return static_cast<float>(std::fabs(v) < 0.08 ? 0.0 : std::clamp(v, -1.0, 1.0)); };
   for (int b = 0; b < std::min(pad.numButtons, 17); ++b) {
     const bool down = pad.digitalButton[b] != 0;
-    if (buttons[b] && down != padButtons_[b]) pending_.push_back({Pending::Button, buttons[b], down});
+    if (buttons[b] && down != padButtons_[b]) pending_.button(buttons[b], down);
     padButtons_[b] = down;
   }
   for (int a = 0; a < 6; ++a) {
@@ -96,9 +92,7 @@ void WebInput::pollGamepad() {
       n = a == 4 ? "TriggerLeft" : "TriggerRight";
     }
     if (v != padAxes_[a]) {
-      Pending p{Pending::Axis, n};
-      p.value = v;
-      pending_.push_back(p);
+      pending_.axis(n, v);
       padAxes_[a] = v;
     }
   }
@@ -112,20 +106,12 @@ void WebInput::pump(Input& input) {
     releaseAll_ = false;
   }
   pollGamepad();
-  for (const Pending& p : pending_) {
-    switch (p.kind) {
-      case Pending::Key: input.keyEvent(p.name, p.down); break;
-      case Pending::Button: input.buttonEvent(p.name, p.down); break;
-      case Pending::Axis: input.axisEvent(p.name, p.value); break;
-      case Pending::Touch: input.touchEvent(p.finger, p.position, p.phase); break;
-    }
-  }
-  pending_.clear();
+  pending_.deliver(input);
   float sideways = 0;
   if (rightStickX_ != 0) sideways = rightStickX_ * 0.6f;
   else if (haveSensor_) sideways = sensorSideways_;
   sideways = std::clamp(sideways, -1.0f, 1.0f);
-  input.tiltEvent(sky::Vec3(sideways, 0, -std::sqrt(std::max(0.0f, 1 - sideways * sideways))));
+  desktop::InputQueue::tilt(input, sideways);
 }
 
 }  // namespace web

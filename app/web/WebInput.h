@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/InputQueue.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 
@@ -25,7 +26,7 @@ class WebInput : public sky::InputBackend {
   void touch(int finger, float x, float y, sky::TouchPhase phase);
   void key(const std::string& domCode, bool down);
   // A key by the game's own name (the console's key command).
-  void keyNamed(const std::string& name, bool down) { pending_.push_back({Pending::Key, name, down}); }
+  void keyNamed(const std::string& name, bool down) { pending_.key(name, down); }
   // Degrees, as deviceorientation reports them, and the screen's angle.
   void orientation(double beta, double gamma, int screenAngle);
   void setSize(int width, int height);
@@ -36,16 +37,7 @@ class WebInput : public sky::InputBackend {
 
  private:
   void pollGamepad();
-  struct Pending {
-    enum Kind { Key, Button, Axis, Touch } kind;
-    std::string name;
-    bool down = false;
-    float value = 0;
-    int finger = 0;
-    sky::Vec2 position{0};
-    sky::TouchPhase phase = sky::TouchPhase::Began;
-  };
-  std::vector<Pending> pending_;
+  desktop::InputQueue pending_;
   bool releaseAll_ = false;
   int width_ = 1, height_ = 1;
   bool haveSensor_ = false;
