@@ -12,6 +12,7 @@
 #include "content/ObjectiveHold.h"
 #include "content/cars/CarParts.h"
 #include "content/StartTriggerOff.h"
+#include "content/Templates.h"
 #include "content/UiBuilder.h"
 #include "scenery/CameraRotateAround.h"
 #include "scenery/lightFlareEffect.h"
@@ -195,6 +196,7 @@ void buildGamePlayCameraRig(Engine& e, GameManager& gm, bool startCameraIntro) {
   follow->maxFieldOfView = 65;
   follow->distance = 7.5f;
   follow->height = 2.9f;
+  follow->minHeight = kSeaHeight + kSeaCameraClearance;
   if (startCameraIntro) {
     // Until the car is placed the intro's cameras show the run.
     rig->setActive(false);

@@ -21,6 +21,10 @@ std::string levelTemplatePath(int number);  // "All Levels/Level" + n
 inline constexpr const char* kFreeParkPath = "All Levels/free mode lvl";
 inline constexpr const char* kRaceTrackPath = "All Levels/AI Levels/Lvl1 MP";
 inline constexpr const char* kEnvironmentPath = "Environment/Final Environment";
+// Height (m) of the environment's sea surface; the follow cameras stay
+// kSeaCameraClearance above it, so a fall into the sea is seen from above.
+inline constexpr float kSeaHeight = 0;
+inline constexpr float kSeaCameraClearance = 1.5f;
 // A QA scene with one level, the environment and a car, outside the level
 // run (console `level play`); registered with the level templates.
 inline constexpr const char* kLevelPlayScene = "LevelPlay";

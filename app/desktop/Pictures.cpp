@@ -87,16 +87,36 @@ struct Pen {
   // Text centred on (cx, cy), `h` tall; with `maxW` (a share of the width)
   // it shrinks until it fits that wide.
   void text(const std::string& str, float cx, float cy, float h, Color col, float maxW = 0) const;
+  // The height `text` shrinks `str` to so it fits `maxW`; for rows of labels
+  // that share one size.
+  float fittedHeight(const std::string& str, float h, float maxW) const;
+
+ private:
+  int fittedPixels(const std::string& str, float h, float maxW, TextLayout& lay) const;
 };
 
-void Pen::text(const std::string& str, float cx, float cy, float h, Color col, float maxW) const {
+int Pen::fittedPixels(const std::string& str, float h, float maxW, TextLayout& lay) const {
   const float ps = m.scale();
   int px = std::clamp(static_cast<int>(std::lround(h * s.y * ps)), 6, 256);
-  TextLayout lay = c.fonts.layout(c.font, str, px, 0, Align::Left);
+  lay = c.fonts.layout(c.font, str, px, 0, Align::Left);
   while (maxW > 0 && lay.width > maxW * s.x * ps && px > 6) {
     px = std::max(6, static_cast<int>(px * 0.9f));
     lay = c.fonts.layout(c.font, str, px, 0, Align::Left);
   }
+  return px;
+}
+
+float Pen::fittedHeight(const std::string& str, float h, float maxW) const {
+  const float ps = m.scale();
+  if (ps <= 0 || s.y <= 0) return h;
+  TextLayout lay;
+  return std::min(h, fittedPixels(str, h, maxW, lay) / (s.y * ps));
+}
+
+void Pen::text(const std::string& str, float cx, float cy, float h, Color col, float maxW) const {
+  const float ps = m.scale();
+  TextLayout lay;
+  fittedPixels(str, h, maxW, lay);
   if (lay.glyphs.empty() || ps <= 0) return;
   const Vec2 centre = at(cx, cy);
   const float w = lay.width / ps, hh = lay.height / ps;
@@ -150,15 +170,19 @@ void flag(const Pen& p, int n) {
 
 void carStats(const Pen& p, int n) {
   // Four bars that grow with the car's number: speed, acceleration,
-  // handling, nitro.
+  // handling, nitro. The labels share one size, the one at which the
+  // longest fits its column.
   static const char* labels[] = {"SPEED", "ACCELERATION", "HANDLING", "NITRO"};
+  constexpr float labelX = 0.3f, labelW = 0.52f, barX = 0.6f, barW = 0.35f;
   p.round(0, 0, 1, 1, 0.06f, rgba(0.05f, 0.08f, 0.16f, 0.85f));
+  float h = 0.11f;
+  for (const char* l : labels) h = std::min(h, p.fittedHeight(l, 0.11f, labelW));
   for (int i = 0; i < 4; ++i) {
     const float y = 0.78f - i * 0.23f;
     const float v = std::clamp(0.35f + 0.06f * n + 0.05f * ((n + i * 3) % 4), 0.1f, 1.0f);
-    p.text(labels[i], 0.2f, y + 0.07f, 0.11f, rgba(0.85f, 0.9f, 1), 0.34f);
-    p.round(0.4f, y, 0.55f, 0.1f, 0.05f, rgba(1, 1, 1, 0.15f));
-    p.round(0.4f, y, 0.55f * v, 0.1f, 0.05f, hsv(0.33f * v, 0.8f, 0.95f));
+    p.text(labels[i], labelX, y + 0.05f, h, rgba(0.85f, 0.9f, 1), labelW);
+    p.round(barX, y, barW, 0.1f, 0.05f, rgba(1, 1, 1, 0.15f));
+    p.round(barX, y, barW * v, 0.1f, 0.05f, hsv(0.33f * v, 0.8f, 0.95f));
   }
 }
 

@@ -80,8 +80,9 @@ Object* variant(Engine& e, Object* parent, const char* name, std::uint32_t seed,
 Object* buildEnvironment(Engine& e) {
   Object* root = e.createObject("Final Environment");
 
-  // Sea: a wide scrolling water plane at height 0.
+  // Sea: a wide scrolling water plane.
   Object* sea = e.createObject("Sea", root);
+  sea->transform().setLocalPosition({0, kSeaHeight, 0});
   {
     auto* r = sea->addComponent<MeshRenderer>();
     r->mesh = Mesh::plane(9000, 9000, 4);

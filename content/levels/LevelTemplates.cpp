@@ -35,6 +35,7 @@ void buildLevelPlayScene(sky::Engine& e) {
     auto* cam = camObj->addComponent<sky::Camera>();
     auto* follow = rig->addComponent<sky::FollowCamera>();
     follow->camera = cam;
+    follow->minHeight = kSeaHeight + kSeaCameraClearance;
     if (car) follow->targetCar = car->getComponent<sky::CarController>();
   });
 }

@@ -118,9 +118,12 @@ void FollowCamera::follow(float dt, bool immediately) {
   const Vec3 above(pos.x, std::max(pos.y, pivot.y) + 0.5f, pos.z);
   if (world.raycast(above, Vec3(0, -1, 0), above.y - pos.y + groundClearance, hit, collisionMask, false, ignore))
     pos.y = std::max(pos.y, hit.point.y + groundClearance);
+  pos.y = std::max(pos.y, minHeight);
 
+  // Under the floor the car is out of sight anyway: look at the floor above
+  // it instead of straight down.
   transform().setPosition(pos);
-  transform().lookAt(pivot);
+  transform().lookAt(Vec3(pivot.x, std::max(pivot.y, minHeight), pivot.z));
 
   if (Camera* cam = camera.get()) {
     const float hi = std::max(minFieldOfView, maxFieldOfView);
@@ -138,6 +141,7 @@ SKY_BIND(FollowCamera) {
   b.field("minFieldOfView", &FollowCamera::minFieldOfView);
   b.field("maxFieldOfView", &FollowCamera::maxFieldOfView);
   b.field("fullFovSpeed", &FollowCamera::fullFovSpeed);
+  b.field("minHeight", &FollowCamera::minHeight);
   b.field("orbitYaw", &FollowCamera::orbitYaw);
   b.field("orbitPitch", &FollowCamera::orbitPitch);
   b.op("removeTarget", &FollowCamera::removeTarget);

@@ -5,15 +5,21 @@
 // fast car. Speed widens the view from minFieldOfView at rest to
 // maxFieldOfView at fullFovSpeed; other components may change the maximum
 // (nitro does). Geometry between the car and the camera pulls the camera
-// in, and it never sinks below groundClearance above what is under it.
+// in, and it never sinks below groundClearance above what is under it,
+// nor below minHeight (a floor such as a water surface, which the car may
+// sink through while the camera keeps it as its target; then it looks at
+// the floor above the car).
 // A drag surface (TouchDragCamera) can orbit it; the orbit eases back when
 // let go. Switched off, it leaves the camera where it is.
 //
 // Tunables: distance, height, lookAtHeight (m); rotationDamping,
 // heightDamping, fovDamping (1/s); minFieldOfView, maxFieldOfView
-// (degrees); fullFovSpeed (km/h); groundClearance, collisionRadius (m);
+// (degrees); fullFovSpeed (km/h); groundClearance, collisionRadius,
+// minHeight (m, world height; the lowest float means no floor);
 // collisionMask (layers that block the view); orbitReturnDelay (s),
 // orbitReturnSpeed (degrees per second), maxOrbitPitch (degrees).
+#include <limits>
+
 #include "platform/core/Component.h"
 #include "platform/physics/Physics.h"
 
@@ -36,6 +42,7 @@ class FollowCamera : public Component {
   float maxFieldOfView = 65;
   float fullFovSpeed = 160;
   float groundClearance = 0.6f;
+  float minHeight = std::numeric_limits<float>::lowest();
   float collisionRadius = 0.3f;
   int collisionMask = kAllLayers;
   float orbitReturnDelay = 1;
