@@ -1,6 +1,16 @@
 #include "app/desktop/MeshCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace desktop {
+
+namespace {
+
+std::int16_t snorm(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)); }
+std::uint8_t unorm(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
 
 void GpuMesh::release() {
   if (ibo) glDeleteBuffers(1, &ibo);
@@ -29,7 +39,8 @@ void MeshCache::fill(const sky::Mesh& m, const sky::Mat4& model, sky::Color tint
     }
     const sky::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : sky::Vec2(0);
     const sky::Color c = i < m.colors.size() ? m.colors[i] : sky::Color{1, 1, 1, 1};
-    out.push_back({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+    out.push_back({p.x, p.y, p.z, snorm(n.x), snorm(n.y), snorm(n.z), 0, uv.x, uv.y, unorm(c.r * tint.r),
+                   unorm(c.g * tint.g), unorm(c.b * tint.b), unorm(c.a * tint.a)});
   }
   for (std::uint32_t idx : m.indices)
     if (idx < m.vertices.size()) indices.push_back(base + idx);
@@ -47,11 +58,11 @@ void MeshCache::upload(GpuMesh& g, const std::vector<GpuVertex>& verts, const st
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, px)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, nx)));
+    glVertexAttribPointer(1, 3, GL_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, nx)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, r)));
   } else {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);

@@ -8,6 +8,7 @@
 // set up by the caller for each draw.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,13 +25,16 @@ struct GpuMesh {
   void release();
 };
 
-// The interleaved vertex every 3D draw uses.
+// The interleaved vertex every 3D draw uses, 32 bytes: the normal as signed
+// normalized shorts (the shader renormalizes it) and the colour as bytes;
+// both read as floats in the shader. Vertex colours lie in 0..1.
 struct GpuVertex {
   float px, py, pz;
-  float nx, ny, nz;
+  std::int16_t nx, ny, nz, pad;
   float u, v;
-  float r, g, b, a;
+  std::uint8_t r, g, b, a;
 };
+static_assert(sizeof(GpuVertex) == 32);
 
 class MeshCache {
  public:
