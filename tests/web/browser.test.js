@@ -192,6 +192,19 @@ test("a browser that blocks storage shows one message and the game plays on", as
   await context.close();
 });
 
+// Reads `car` until `done(lines)` holds or `ms` of wall time pass, and
+// returns the last reading: a slow machine draws few frames a second, so a
+// held key or finger needs real time that a fixed wait cannot promise.
+async function carUntil(page, done, ms = 20000) {
+  const end = Date.now() + ms;
+  let car = await lines(page, "car");
+  while (!done(car) && Date.now() < end) {
+    await page.waitForTimeout(250);
+    car = await lines(page, "car");
+  }
+  return car;
+}
+
 test("classic level 1 with the autopilot reaches the complete popup", async () => {
   const context = await newContext({ viewport: DESKTOP });
   const page = await open(context);
@@ -200,12 +213,12 @@ test("classic level 1 with the autopilot reaches the complete popup", async () =
     click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel`), "true\n");
   // The keyboard drives first: the Up arrow held across the page's frames.
   await page.keyboard.down("ArrowUp");
-  await page.waitForTimeout(1500);
-  const car = await lines(page, "car");
+  const speedOf = (car) => Number(car[0].split(" ")[1]);
+  const car = await carUntil(page, (c) => speedOf(c) > 3);
   const voices = await page.evaluate(() => Object.keys(Module.skyAudio.voices).length);
   await page.keyboard.up("ArrowUp");
   assert.ok(voices > 0, "nothing sounds while the car drives");
-  assert.ok(Number(car[0].split(" ")[1]) > 3, `the Up arrow did not drive the car: ${car[0]}`);
+  assert.ok(speedOf(car) > 3, `the Up arrow did not drive the car: ${car[0]}`);
   const out = await lines(page, `autopilot on; wait 40; active GameManager.winbarpanel;
     active gamead_manager.Panel_PopupLevelComplete; pref get LevelComplete`);
   assert.deepEqual(out, ["autopilot on", "true", "true", "int 1"]);
@@ -269,14 +282,12 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
   // the gas and the right arrow together.
   const gasFinger = { x: gas.x, y: gas.y, id: 1 };
   await touch("touchStart", [gasFinger]);
-  await page.waitForTimeout(1500);
-  const fast = await lines(page, "car");
+  const fast = await carUntil(page, (c) => Number(c[0].split(" ")[1]) > 3);
   const speed = Number(fast[0].split(" ")[1]);
   assert.ok(speed > 3, `the car did not speed up under the gas button: ${fast[0]}`);
   await touch("touchStart", [gasFinger, { x: right.x, y: right.y, id: 2 }]);
-  await page.waitForTimeout(800);
+  const turned = await carUntil(page, (c) => yawOf(c) - yawOf(fast) > 2);
   await page.screenshot({ path: path.join(shots, "driving-844x390.png") });
-  const turned = await lines(page, "car");
   await touch("touchEnd", []);
   assert.ok(yawOf(turned) - yawOf(fast) > 2, `the car did not turn right under the right button: ${fast[3]} -> ${turned[3]}`);
   assert.deepEqual(page.errors, []);
