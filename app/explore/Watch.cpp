@@ -160,10 +160,18 @@ struct RuleChecks {
     const bool revived = w.revivePending_ && !f.revivePending;
     w.revivePending_ = f.revivePending;
     if (revived && std::exchange(w.movedDuringRevive_, false)) return {};
+    GameManager* gm = GameManager::instance.get();
+    if (revived && gm && gm->raceLost()) {
+      // The opponent won while the car was being put back: no driving on,
+      // the fail stands and its popup is back, with no revive to buy.
+      gamead_manager* ads = gamead_manager::instance.get();
+      if (ads && on(ads->Panel_PopupFail) && !on(ads->FailpopupReviveButton)) return {};
+      return "a revive that landed in a race the opponent had won left the run " + f.runState +
+             " instead of on the fail popup without a revive";
+    }
     if (revived) {
       w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
       // Where the car is put back: its checkpoint, the start pose before the first.
-      GameManager* gm = GameManager::instance.get();
       w.reviveY_ = gm && gm->checkpointsave ? gm->checkpointsave->transform().position().y
                    : cc                     ? cc->object().transform().position().y
                                             : 0;

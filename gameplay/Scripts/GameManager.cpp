@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Scripts/MenuManager.h"
+#include "Scripts/MultiPlayerAICarsCode.h"
 #include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
 #include "Scripts/TimerTrack.h"
@@ -676,6 +677,15 @@ void GameManager::showInterstitialOnReset() {
 
 void GameManager::callRevive() {
   failbool = false;
+  // The opponent can cross the line in the seconds the car is being put
+  // back. Driving on could then never end the run, so the fail stands: its
+  // popup opens again, without a revive, over a scene nearly frozen as at
+  // any race's end.
+  if (raceLost_) {
+    engine().setTimeScale(MultiPlayerAICarsCode::failTimeScale);
+    if (gamead_manager::instance) gamead_manager::instance->ShowFailPopup();
+    return;
+  }
   allGamePlayButtonsClicks("respawnbtn");
 }
 

@@ -49,6 +49,8 @@ sky::Routine gamead_manager::showFailmissbuttonLater() {
 void gamead_manager::showFailmissbutton() { setActive(FailpopupMissButton, true); }
 
 void gamead_manager::ButtonRevive() {
+  // The opponent may have won since the popup opened: the offer goes.
+  if (!reviveCanWin()) setActive(FailpopupReviveButton, false);
   if (!All_AdsManager::Instance || !reviveCanWin()) return;
   sky::Ref<gamead_manager> self = this;
   All_AdsManager::Instance->Show_RewardedAds([self] {
