@@ -721,11 +721,14 @@ void GameManager::level_skip() {
 void GameManager::skipLevelFun() {
   const int cl = prefs::getInt(keys::CurrentLvl);
   const int ct = prefs::getInt(keys::CurrentLvlTimer);
+  // A one-off play of a locked level (opened by a video) records no
+  // progress, skipped or won.
+  const bool oneOffPlay = prefs::getInt(keys::levelfromvideo) == 1;
   if (cl < 99 || ct < 99) {
     const int nextClassic = prefs::saturatingAdd(cl, 1), nextTimer = prefs::saturatingAdd(ct, 1);
-    if (modeCode() == 2 && prefs::getInt(keys::LevelComplete) < nextClassic)
+    if (!oneOffPlay && modeCode() == 2 && prefs::getInt(keys::LevelComplete) < nextClassic)
       prefs::setInt(keys::LevelComplete, nextClassic);
-    if (modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < nextTimer)
+    if (!oneOffPlay && modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < nextTimer)
       prefs::setInt(keys::LevelCompleteTimer, nextTimer);
   } else if (afterrewardtxt) {
     afterrewardtxt->object().setActive(true);
