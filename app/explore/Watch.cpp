@@ -177,7 +177,12 @@ struct RuleChecks {
                                             : 0;
     }
     if (w.reviveCheckAt_ < 0 || f.gameTime < w.reviveCheckAt_) return {};
+    // Paused: the car is looked at once the run goes on.
+    if (gm && gm->gamePlayPanels.size() > 3 && on(gm->gamePlayPanels[3])) return {};
     w.reviveCheckAt_ = -1;
+    // Left for the menu or a new run, or the opponent has won since: the run
+    // ends by its own rules, which the other rules watch.
+    if (f.runState == "leaving" || (gm && gm->raceLost())) return {};
     if (!cc) return "1 s after a revive there is no player car";
     const float y = car->object().transform().position().y;
     if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && y > w.reviveY_ - kReviveMaxDrop) return {};
