@@ -222,8 +222,10 @@ void buildPanels(Scene& s) {
   gm->totalscorefailtext = s.valueRow(fbox, "Total", 0.54f, "TOTAL", "0", 300);
   Button* fhome = s.gameButton(fbox, "HomeButton", at(0.19f, 0.16f, 280, 110), "HOME", "homebtn", kBlue);
   Button* retry = s.gameButton(fbox, "RetryButton", at(0.5f, 0.16f, 280, 110), "RETRY", "retartbtn", kGreen);
-  ui.button(fbox, "SkipLevelButton", at(0.81f, 0.16f, 280, 110), "SKIP LEVEL", gm, "level_skip", {},
-            {0.55f, 0.2f, 0.8f, 1});
+  // A level opened by a video is a one-off play: it cannot be skipped past.
+  Button* skipLevel = ui.button(fbox, "SkipLevelButton", at(0.81f, 0.16f, 280, 110), "SKIP LEVEL", gm, "level_skip",
+                                {}, {0.55f, 0.2f, 0.8f, 1});
+  skipLevel->object().addComponent<Skipbuttonhide>()->skipbutton = skipLevel;
   gm->Failbuttons = {&fhome->object(), &retry->object()};
   gm->gamePlayPanels[5] = fail;
 

@@ -15,6 +15,7 @@
 #include "app/console/PressableButtons.h"
 #include "platform/core/Bindings.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/sdk/SdkServices.h"
 #include "shell/SceneNames.h"
 #include "tools/rig/HeadlessGame.h"
 
@@ -25,6 +26,10 @@ namespace {
 constexpr const char* kRelaunch = "relaunch";
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// A full-screen ad covers the game as on the phone (and takes every pointer
+// event in the window): the controls and the car under it are out of reach.
+bool adOnScreen(sky::Engine& e) { return sky::SdkServices::of(e).ads().presentedAd() != nullptr; }
 
 std::string secondsText(double s) {
   char buf[32];
@@ -149,6 +154,7 @@ struct Explorer::Probe {
   std::vector<console::PressableButton> buttons;
   bool car = false;
   bool quitRequested = false;
+  bool adOnScreen = false;
 };
 
 Explorer::Explorer(Settings settings, std::ostream& out)
@@ -209,6 +215,11 @@ void Explorer::runLine(const std::string& line) {
     launch();
     return;
   }
+  // A press recorded under an ad (an older journey's) reaches the ad, not the game.
+  if (line.rfind("press ", 0) == 0 && adOnScreen(game_->engine())) {
+    if (settings_.verbose) out_ << "(under a full-screen ad: no press)\n";
+    return;
+  }
   const std::string printed = game_->run(line);
   const std::string errors = game_->takeErrors();
   if (settings_.verbose) out_ << printed << errors;
@@ -224,7 +235,8 @@ Explorer::Probe Explorer::probe() {
   if (p.scene == scenes::GamePlay) {
     p.car = PlayerCar::instance.get() != nullptr;
   }
-  p.buttons = console::pressableButtons(e);
+  p.adOnScreen = adOnScreen(e);
+  if (!p.adOnScreen) p.buttons = console::pressableButtons(e);
   return p;
 }
 
@@ -269,7 +281,7 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
   std::vector<int> weights;
   for (const ActionKind& a : kActions) {
     int w = inRun ? a.runWeight : a.menuWeight;
-    if (a.needsCar && !p.car) w = 0;
+    if (a.needsCar && (!p.car || p.adOnScreen)) w = 0;
     if (a.kind == Kind::Press && p.buttons.empty()) w = 0;
     weights.push_back(w);
   }

@@ -160,16 +160,29 @@ struct RuleChecks {
     const bool revived = w.revivePending_ && !f.revivePending;
     w.revivePending_ = f.revivePending;
     if (revived && std::exchange(w.movedDuringRevive_, false)) return {};
+    GameManager* gm = GameManager::instance.get();
+    if (revived && gm && gm->raceLost()) {
+      // The opponent won while the car was being put back: no driving on,
+      // the fail stands and its popup is back, with no revive to buy.
+      gamead_manager* ads = gamead_manager::instance.get();
+      if (ads && on(ads->Panel_PopupFail) && !on(ads->FailpopupReviveButton)) return {};
+      return "a revive that landed in a race the opponent had won left the run " + f.runState +
+             " instead of on the fail popup without a revive";
+    }
     if (revived) {
       w.reviveCheckAt_ = f.gameTime + kReviveCheckDelay;
       // Where the car is put back: its checkpoint, the start pose before the first.
-      GameManager* gm = GameManager::instance.get();
       w.reviveY_ = gm && gm->checkpointsave ? gm->checkpointsave->transform().position().y
                    : cc                     ? cc->object().transform().position().y
                                             : 0;
     }
     if (w.reviveCheckAt_ < 0 || f.gameTime < w.reviveCheckAt_) return {};
+    // Paused: the car is looked at once the run goes on.
+    if (gm && gm->gamePlayPanels.size() > 3 && on(gm->gamePlayPanels[3])) return {};
     w.reviveCheckAt_ = -1;
+    // Left for the menu or a new run, or the opponent has won since: the run
+    // ends by its own rules, which the other rules watch.
+    if (f.runState == "leaving" || (gm && gm->raceLost())) return {};
     if (!cc) return "1 s after a revive there is no player car";
     const float y = car->object().transform().position().y;
     if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && y > w.reviveY_ - kReviveMaxDrop) return {};

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Scripts/MenuManager.h"
+#include "Scripts/MultiPlayerAICarsCode.h"
 #include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
 #include "Scripts/TimerTrack.h"
@@ -676,6 +677,15 @@ void GameManager::showInterstitialOnReset() {
 
 void GameManager::callRevive() {
   failbool = false;
+  // The opponent can cross the line in the seconds the car is being put
+  // back. Driving on could then never end the run, so the fail stands: its
+  // popup opens again, without a revive, over a scene nearly frozen as at
+  // any race's end.
+  if (raceLost_) {
+    engine().setTimeScale(MultiPlayerAICarsCode::failTimeScale);
+    if (gamead_manager::instance) gamead_manager::instance->ShowFailPopup();
+    return;
+  }
   allGamePlayButtonsClicks("respawnbtn");
 }
 
@@ -711,11 +721,14 @@ void GameManager::level_skip() {
 void GameManager::skipLevelFun() {
   const int cl = prefs::getInt(keys::CurrentLvl);
   const int ct = prefs::getInt(keys::CurrentLvlTimer);
+  // A one-off play of a locked level (opened by a video) records no
+  // progress, skipped or won.
+  const bool oneOffPlay = prefs::getInt(keys::levelfromvideo) == 1;
   if (cl < 99 || ct < 99) {
     const int nextClassic = prefs::saturatingAdd(cl, 1), nextTimer = prefs::saturatingAdd(ct, 1);
-    if (modeCode() == 2 && prefs::getInt(keys::LevelComplete) < nextClassic)
+    if (!oneOffPlay && modeCode() == 2 && prefs::getInt(keys::LevelComplete) < nextClassic)
       prefs::setInt(keys::LevelComplete, nextClassic);
-    if (modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < nextTimer)
+    if (!oneOffPlay && modeCode() == 3 && prefs::getInt(keys::LevelCompleteTimer) < nextTimer)
       prefs::setInt(keys::LevelCompleteTimer, nextTimer);
   } else if (afterrewardtxt) {
     afterrewardtxt->object().setActive(true);

@@ -137,4 +137,35 @@ TEST_F(Race, ARaceTheOpponentWonStaysLost) {
   EXPECT_EQ(store.getInt(keys::TotalCash), 1000);
 }
 
+// The opponent can win in the seconds a granted revive takes to put the car
+// back. Driving on could never end that run: the fail stands, its popup is
+// back without a revive, and declining it fails the race.
+TEST_F(Race, TheOpponentWinningDuringARevivesDelayKeepsTheFail) {
+  startRace(0);
+  const Vec3 carAt = gm().playerCarfff->transform().position();
+  GameManager::failbool = true;
+  runFor(0.1);
+  gamead_manager& popups = *gamead_manager::instance;
+  ASSERT_TRUE(popups.Panel_PopupFail->activeSelf()) << "the fail opens its popup";
+  ASSERT_TRUE(popups.FailpopupReviveButton->activeSelf()) << "the race is not lost yet: a revive is offered";
+  popups.ButtonReviveCallback();
+  const std::vector<Object*> lines = engine->findObjectsWithTag("finishlinetrig");
+  ASSERT_FALSE(lines.empty());
+  gm().carAIMP->getComponent<CarController>()->placeAt(lines.front()->transform().position() + Vec3(0, 0.4f, 0),
+                                                        lines.front()->transform().rotation());
+  runFor(1);
+  ASSERT_TRUE(gm().raceLost()) << "the opponent should have crossed the line";
+  runFor(2.5);  // past the revive's 3.1 s
+  EXPECT_EQ(gm().runState(), "popup");
+  EXPECT_TRUE(popups.Panel_PopupFail->activeSelf());
+  EXPECT_FALSE(popups.FailpopupReviveButton->activeSelf()) << "a revive that cannot win is offered again";
+  EXPECT_LT(glm::length(gm().playerCarfff->transform().position() - carAt), 5.0f) << "the car was put back to drive";
+  EXPECT_NEAR(engine->time().timeScale, MultiPlayerAICarsCode::failTimeScale, 1e-7);
+  runFor(2.1);
+  ASSERT_TRUE(popups.FailpopupMissButton->activeInHierarchy()) << "no way out of the popup";
+  popups.ButtonNoThanksFail();
+  runFor(0.1);
+  EXPECT_EQ(gm().runState(), "failed");
+}
+
 }  // namespace

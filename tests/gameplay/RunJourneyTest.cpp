@@ -115,6 +115,42 @@ TEST_F(RunJourney, GrantedReviveLeavesTheCarAtRestOnItsCheckpoint) {
   }
 }
 
+// Once the revive's video is watched, the fail popup and its decline are
+// gone: a decline then would fail the run and the revive would still put the
+// car back 3.1 s later.
+TEST_F(RunJourney, GrantedReviveTakesTheDeclineAway) {
+  startDriving();
+  enter("Crash");
+  ASSERT_TRUE(waitFor([&] { return shown(ads().FailpopupMissButton); }, 8)) << "the decline shows in the popup";
+  ads().ButtonReviveCallback();
+  EXPECT_FALSE(shown(ads().Panel_PopupFail));
+  EXPECT_FALSE(press(ads().FailpopupMissButton.get())) << "the decline still takes a click after the revive";
+  runFor(6.5);
+  EXPECT_EQ(gm().runState(), "driving");
+  EXPECT_EQ(playerCars(), 1);
+}
+
+// A locked level opened by a video is one play: failing it offers no level
+// skip, and a skip granted anyway (a video still on screen when the panel
+// came) records no progress; an ordinary run's skip does.
+TEST_F(RunJourney, LevelSkipRecordsProgressOnlyOutsideAVideoPlay) {
+  for (const bool fromVideo : {true, false}) {
+    SCOPED_TRACE(fromVideo ? "opened by a video" : "an unlocked level");
+    store.setInt(keys::LevelComplete, 0);
+    store.setInt(keys::levelfromvideo, fromVideo ? 1 : 0);
+    startDriving();
+    enter("Crash");
+    ASSERT_TRUE(waitFor([&] { return shown(ads().FailpopupMissButton); }, 8));
+    ads().ButtonNoThanksFail();
+    ASSERT_TRUE(waitFor([&] { return gm().runState() == "failed"; }, 2));
+    Object* skip = gm().gamePlayPanels[5]->find("Box/SkipLevelButton");
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->getComponent<Button>()->interactable, !fromVideo);
+    gm().skipLevelFun();
+    EXPECT_EQ(store.getInt(keys::LevelComplete), fromVideo ? 0 : 1);
+  }
+}
+
 // A skip at any moment of the helicopter flight ends with one car, placed
 // once, and the objective's PLAY starts driving (and the opponent).
 TEST_F(RunJourney, SkipAnywhereInTheFlightEndsWithOneCarThatPlayStarts) {

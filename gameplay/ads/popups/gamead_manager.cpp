@@ -49,6 +49,8 @@ sky::Routine gamead_manager::showFailmissbuttonLater() {
 void gamead_manager::showFailmissbutton() { setActive(FailpopupMissButton, true); }
 
 void gamead_manager::ButtonRevive() {
+  // The opponent may have won since the popup opened: the offer goes.
+  if (!reviveCanWin()) setActive(FailpopupReviveButton, false);
   if (!All_AdsManager::Instance || !reviveCanWin()) return;
   sky::Ref<gamead_manager> self = this;
   All_AdsManager::Instance->Show_RewardedAds([self] {
@@ -57,6 +59,9 @@ void gamead_manager::ButtonRevive() {
 }
 
 void gamead_manager::ButtonReviveCallback() {
+  // The revive is granted: the popup's decline must not also end the run in
+  // the seconds before the car is back, so the popup goes now.
+  CloseFailPopup();
   hideRectBanner();
   if (GameManager::instance) GameManager::instance->TimeresetonRvive();
   engine().setTimeScale(1);
@@ -66,8 +71,8 @@ void gamead_manager::ButtonReviveCallback() {
 }
 
 void gamead_manager::callrevive() {
-  // The run drives again: the popup that offered the revive must not stay
-  // over it (nothing else closes it once the revive is granted).
+  // Closed when the revive was granted; a fail raised since opens it again
+  // and is then what the revive puts right.
   CloseFailPopup();
   if (GameManager::instance) GameManager::instance->callRevive();
 }
