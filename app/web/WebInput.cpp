@@ -62,7 +62,7 @@ void WebInput::pollGamepad() {
     found = emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected &&
             std::string(pad.mapping) == "standard";
   if (!found) return;
-  // The standard mapping's order (w3.org's Gamepad spec); the triggers are axes here.
+  // The order of the browser's "standard" gamepad mapping; the triggers are axes here.
   static const char* const buttons[] = {"A",           "B",           "X",         "Y",          "LeftShoulder",
                                         "RightShoulder", nullptr,     nullptr,     "Back",       "Start",
                                         "LeftStick",   "RightStick",  "DPadUp",    "DPadDown",   "DPadLeft",

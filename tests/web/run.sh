@@ -29,4 +29,4 @@ if [[ ! -d "$here/node_modules/playwright-core" ]]; then
   fi
 fi
 cd "$here"
-exec node --test --test-reporter=spec browser.test.js
+exec node --test --test-reporter=tap browser.test.js
