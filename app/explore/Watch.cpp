@@ -185,7 +185,12 @@ struct RuleChecks {
     if (f.runState == "leaving" || (gm && gm->raceLost())) return {};
     if (!cc) return "1 s after a revive there is no player car";
     const float y = car->object().transform().position().y;
-    if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && y > w.reviveY_ - kReviveMaxDrop) return {};
+    // Driving at walking pace, either near where it was put back or on all
+    // four wheels: a car driven on from its checkpoint may already be down a
+    // drop of the track a second later, while a failed revive is still
+    // falling (no wheel on the ground) or moving at its old speed.
+    const bool settled = y > w.reviveY_ - kReviveMaxDrop || cc->groundedWheels == 4;
+    if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && settled) return {};
     char buf[200];
     std::snprintf(buf, sizeof buf,
                   "1 s after a revive: run %s, speed %.0f km/h, %d wheels grounded, y %.1f (put back at %.1f)",
