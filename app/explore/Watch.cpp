@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Scripts/GameManager.h"
+#include "Scripts/MenuManager.h"
 #include "Scripts/PlayerCar.h"
 #include "ads/popups/gamead_manager.h"
 #include "app/console/PressableButtons.h"
@@ -191,11 +192,14 @@ struct RuleChecks {
     // falling (no wheel on the ground) or moving at its old speed.
     const bool settled = y > w.reviveY_ - kReviveMaxDrop || cc->groundedWheels == 4;
     if (f.runState == "driving" && cc->speed <= kReviveMaxSpeed && settled) return {};
-    char buf[200];
+    static constexpr const char* kEndings[] = {"none", "car fail", "time up", "race lost", "win"};
+    const int ending = gm ? static_cast<int>(gm->ending()) : 0;
+    char buf[240];
     std::snprintf(buf, sizeof buf,
-                  "1 s after a revive: run %s, speed %.0f km/h, %d wheels grounded, y %.1f (put back at %.1f)",
-                  f.runState.c_str(), static_cast<double>(cc->speed), cc->groundedWheels, static_cast<double>(y),
-                  static_cast<double>(w.reviveY_));
+                  "1 s after a revive: run %s (ending %s, mode %d), speed %.0f km/h, %d wheels grounded, y %.1f (put "
+                  "back at %.1f)",
+                  f.runState.c_str(), kEndings[ending], MenuManager::singleModeIntValue, static_cast<double>(cc->speed),
+                  cc->groundedWheels, static_cast<double>(y), static_cast<double>(w.reviveY_));
     return buf;
   }
 

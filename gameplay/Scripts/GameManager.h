@@ -93,6 +93,7 @@ class GameManager : public sky::Component {
   // stays lost for the rest of the run, whatever the player does after.
   void opponentFinished();
   bool raceLost() const { return raceLost_; }
+  Ending ending() const { return ending_; }
 
   // Outcome and screens.
   void hideallpanels();
