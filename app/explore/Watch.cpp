@@ -183,7 +183,9 @@ struct RuleChecks {
     w.reviveCheckAt_ = -1;
     // Left for the menu or a new run, or the opponent has won since: the run
     // ends by its own rules, which the other rules watch.
-    if (f.runState == "leaving" || (gm && gm->raceLost())) return {};
+    // Won since: the car was put back just short of the line (or was driven
+    // into it), and the win's own rules watch the rest.
+    if (f.runState == "leaving" || (gm && (gm->raceLost() || gm->ending() == GameManager::Ending::win))) return {};
     if (!cc) return "1 s after a revive there is no player car";
     const float y = car->object().transform().position().y;
     // Driving at walking pace, either near where it was put back or on all
