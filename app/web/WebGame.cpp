@@ -67,7 +67,7 @@ bool WebGame::init(std::string& error) {
   attr.majorVersion = 2;
   attr.minorVersion = 0;
   attr.alpha = false;
-  attr.depth = true;
+  attr.depth = false;  // the 3D view has its own depth in the post pass's target
   attr.stencil = false;
   attr.antialias = false;
   attr.preserveDrawingBuffer = true;  // pixel and screenshot read the shown picture
