@@ -17,7 +17,7 @@ struct FontAtlas::FontData {
   int ascent = 0, descent = 0, lineGap = 0;
 };
 
-FontAtlas::FontAtlas() { pixels_.assign(static_cast<size_t>(size_) * size_, 0); }
+FontAtlas::FontAtlas() = default;
 
 FontAtlas::~FontAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
@@ -121,7 +121,16 @@ const Glyph& FontAtlas::glyph(int font, std::uint32_t cp, int px) {
   if (w > 0 && h > 0 && !full_) {
     int ax = 0, ay = 0;
     if (pack(w, h, ax, ay)) {
-      stbtt_MakeGlyphBitmap(&f.info, &pixels_[static_cast<size_t>(ay) * size_ + ax], w, h, size_, scale, scale, index);
+      // The bitmap goes up with a ring of empty texels round it: filtering
+      // at the glyph's edge reads that ring, which may still hold a glyph of
+      // the atlas's previous fill.
+      Pending& p = pending_.emplace_back();
+      p.x = ax - 1;
+      p.y = ay - 1;
+      p.w = w + 2;
+      p.h = h + 2;
+      p.pixels.assign(static_cast<size_t>(p.w) * p.h, 0);
+      stbtt_MakeGlyphBitmap(&f.info, &p.pixels[static_cast<size_t>(p.w) + 1], w, h, p.w, scale, scale, index);
       g.visible = true;
       g.x0 = static_cast<float>(x0);
       g.y0 = static_cast<float>(y0);
@@ -132,8 +141,6 @@ const Glyph& FontAtlas::glyph(int font, std::uint32_t cp, int px) {
       g.v0 = ay * inv;
       g.u1 = (ax + w) * inv;
       g.v1 = (ay + h) * inv;
-      dirtyMinY_ = std::min(dirtyMinY_, ay);
-      dirtyMaxY_ = std::max(dirtyMaxY_, ay + h);
     } else {
       full_ = true;  // drawn blank this frame; the atlas restarts next frame
       return none;
@@ -228,37 +235,33 @@ GLuint FontAtlas::texture() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+    // Left undefined: only glyph rectangles and their rings are ever read.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    dirtyMinY_ = 1 << 30;
-    dirtyMaxY_ = -1;
   }
-  uploadDirty();
+  uploadPending();
   return texture_;
 }
 
-void FontAtlas::uploadDirty() {
-  if (dirtyMaxY_ < 0 || !texture_) return;
+void FontAtlas::uploadPending() {
+  if (pending_.empty() || !texture_) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyMinY_, size_, dirtyMaxY_ - dirtyMinY_, GL_RED, GL_UNSIGNED_BYTE,
-                  &pixels_[static_cast<size_t>(dirtyMinY_) * size_]);
-  dirtyMinY_ = 1 << 30;
-  dirtyMaxY_ = -1;
+  for (const Pending& p : pending_)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RED, GL_UNSIGNED_BYTE, p.pixels.data());
+  pending_.clear();
 }
 
 void FontAtlas::beginFrame() {
   if (!full_) return;
-  std::fill(pixels_.begin(), pixels_.end(), 0);
   glyphs_.clear();
+  pending_.clear();
   shelfX_ = shelfY_ = 1;
   shelfH_ = 0;
   full_ = false;
-  dirtyMinY_ = 0;
-  dirtyMaxY_ = size_;
 }
 
 }  // namespace desktop

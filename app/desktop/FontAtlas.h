@@ -5,7 +5,9 @@
 //
 // Tunables: atlas 2048x2048 texels; pixel sizes are whole pixels from 6 to
 // 256. When the atlas fills up it is cleared at the start of the next
-// frame and refilled with what that frame draws.
+// frame and refilled with what that frame draws. Only the texture holds the
+// atlas's pixels; a new glyph's bitmap waits on the CPU until the next
+// upload (texture()), so headless text layout needs no GPU.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -64,16 +66,19 @@ class FontAtlas {
  private:
   struct FontData;
   bool pack(int w, int h, int& x, int& y);
-  void uploadDirty();
+  void uploadPending();
+  struct Pending {
+    int x = 0, y = 0, w = 0, h = 0;  // texels, ring included
+    std::vector<std::uint8_t> pixels;
+  };
 
   std::vector<std::unique_ptr<FontData>> fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<Pending> pending_;
   GLuint texture_ = 0;
   int size_ = 2048;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
   bool full_ = false;
-  int dirtyMinY_ = 1 << 30, dirtyMaxY_ = -1;
 };
 
 }  // namespace desktop
