@@ -37,6 +37,13 @@ void MeshBuilder::add(const sky::Mesh& part, const Mat4& m, Color tint) {
 
 std::shared_ptr<sky::Mesh> MeshBuilder::finish() {
   mesh_->recalculateBounds();
+  // Appending part by part leaves the arrays up to twice their size, and
+  // finished scenery lives as long as its level.
+  mesh_->vertices.shrink_to_fit();
+  mesh_->normals.shrink_to_fit();
+  mesh_->uvs.shrink_to_fit();
+  mesh_->colors.shrink_to_fit();
+  mesh_->indices.shrink_to_fit();
   return mesh_;
 }
 

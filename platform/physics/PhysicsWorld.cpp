@@ -95,7 +95,13 @@ struct PhysicsWorld::Impl {
   };
 
   void create() {
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet pre-allocates 4096 contact manifolds and pair algorithms (4 MB);
+    // a level's few moving bodies touch far fewer at once, and a pool that
+    // runs out falls back to the heap, so a quarter of that is ample.
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config = std::make_unique<btDefaultCollisionConfiguration>(info);
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
