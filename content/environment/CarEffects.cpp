@@ -52,13 +52,7 @@ void CarEffects::attach(Object& car) {
     Object* h = e.createObject("Headlight", &car);
     h->transform().setLocalPosition({side * halfTrack * 0.7f, bottom + 0.75f, front + 0.9f});
     h->transform().setLocalRotation(Transform::fromEuler({7, side * 2.0f, 0}));
-    auto* l = h->addComponent<Light>();
-    l->type = LightType::Point;
-    l->color = {1, 0.95f, 0.82f, 1};
-    l->intensity = 2.6f;
-    l->range = headlightRange;
-    l->spotAngle = headlightCone;
-    l->shadows = false;
+    Light::addPoint(*h, {1, 0.95f, 0.82f, 1}, 2.6f, headlightRange, headlightCone);
     ++headlights;
   }
 }

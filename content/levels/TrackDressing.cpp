@@ -98,12 +98,7 @@ void lamp(Engine& e, Object* lights, MeshBuilder& posts, MeshBuilder& heads, con
                                                 glm::mat4_cast(headingRotation(s.heading)));
   Object* o = e.createObject("Lamp Light", lights);
   o->transform().setPosition(armEnd - Vec3(0, 0.4f, 0));
-  auto* l = o->addComponent<Light>();
-  l->type = LightType::Point;
-  l->color = {1, 0.82f, 0.55f, 1};
-  l->intensity = 3.2f;
-  l->range = kLampReach;
-  l->shadows = false;
+  Light::addPoint(*o, {1, 0.82f, 0.55f, 1}, 3.2f, kLampReach);
 }
 
 // A chamfer along both top edges of a section and a girder under its middle.

@@ -126,10 +126,7 @@ void buildStand(Engine& e, MenuWorld& w) {
   carSpot->transform().setLocalRotation(Transform::fromEuler({0, 210, 0}));
   buildMenuCar(e, carSpot, prefs::getInt(keys::SelectedCar));
   Object* lamp = place(e, w.storeAssets, "StandLight", kStand + Vec3(0, 6, -3));
-  auto* l = lamp->addComponent<Light>();
-  l->type = LightType::Point;
-  l->range = 16;
-  l->intensity = 1.2f;
+  Light::addPoint(*lamp, {1, 0.96f, 0.88f, 1}, 1.2f, 16);
 }
 
 void buildGarageRig(Engine& e, MenuWorld& w) {

@@ -15,7 +15,10 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;     // point lights, world units
   float spotAngle = 0;  // degrees from the forward to the cone's edge; 0: every way
-  bool shadows = true;
+  bool shadows = true;  // the sun's only: point lights never cast
+
+  // Adds a point light to `o` (a cone when spotAngle > 0).
+  static Light* addPoint(Object& o, Color color, float intensity, float range, float spotAngle = 0);
 };
 
 }  // namespace sky
