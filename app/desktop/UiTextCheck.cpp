@@ -6,6 +6,7 @@
 
 #include "app/desktop/FontFiles.h"
 #include "app/desktop/HouseAdViewer.h"
+#include "app/console/Refs.h"
 #include "app/desktop/UiLayout.h"
 #include "platform/sdk/BannerView.h"
 #include "platform/sdk/SdkServices.h"
@@ -16,12 +17,6 @@ namespace desktop {
 using namespace sky;
 
 namespace {
-
-std::string pathOf(const Object& o) {
-  std::string path = o.name();
-  for (const Transform* p = o.transform().parent(); p; p = p->parent()) path = p->object().name() + "/" + path;
-  return path;
-}
 
 bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
@@ -51,7 +46,8 @@ std::vector<std::string> checkUiText(Engine& engine, Fonts& fonts, int width, in
       y0 = std::min(y0, g.y0 + fit.offset), y1 = std::max(y1, g.y1 + fit.offset);
     }
     const float past = std::max({-x0, x1 - boxW, -y0, y1 - boxH, 0.0f});
-    const std::string label = pathOf(*n.object) + " \"" + t->text + "\"";
+    // The path a REF takes, so a listed text can be pasted into `text` or `uirect`.
+    const std::string label = console::objectPath(*n.object) + " \"" + t->text + "\"";
     if (past > kSlack) {
       char by[32];
       std::snprintf(by, sizeof by, " by %.0f px", static_cast<double>(past));

@@ -9,7 +9,7 @@ out="$("$GAME" --headless --size 1280x720 --data-dir "$WORK/d" --eval "
   call RectBanner_AdManager.HideRectBannerAd; wait 1; echo hidden; ui check" 2>&1)"
 expect_eq "$(sed -n '1p' <<<"$out")" "clear" "nothing listed on the main menu at either size"
 expect_eq "$(sed -n '2p' <<<"$out")" "covered" "nothing listed on the main menu at either size"
-covered="$(sed -n '/^covered$/,/^hidden$/p' <<<"$out" | grep -c '^under banner Canvas/MainPanel/')"
+covered="$(sed -n '/^covered$/,/^hidden$/p' <<<"$out" | grep -c '^under banner /MainMenu/Canvas/MainPanel/')"
 ((covered >= 1)) || fail "the rectangle banner covers menu buttons but nothing was listed:"$'\n'"$out"
 expect_eq "$(sed -n '/^hidden$/,$p' <<<"$out")" "hidden" "nothing listed once the banner is hidden"
 
