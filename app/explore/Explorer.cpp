@@ -220,11 +220,13 @@ void Explorer::runLine(const std::string& line) {
     if (settings_.verbose) out_ << "(under a full-screen ad: no press)\n";
     return;
   }
+  // Before the line runs: a drive plays frames, and the rules see the car
+  // enter its trigger during them.
+  if (watch_ && line.rfind("drive ", 0) == 0) watch_->carMoved();
   const std::string printed = game_->run(line);
   const std::string errors = game_->takeErrors();
   if (settings_.verbose) out_ << printed << errors;
   if (watch_ && line.rfind("app ", 0) == 0) watch_->setBackground(line == "app background");
-  if (watch_ && line.rfind("drive ", 0) == 0) watch_->carMoved();
 }
 
 Explorer::Probe Explorer::probe() {

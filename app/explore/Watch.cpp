@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <variant>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/MenuManager.h"
@@ -95,16 +96,28 @@ struct RuleChecks {
   }
 
   static std::string cashByRules(Watch& w) {
-    const int before = w.memory_.cash, after = w.now_.cash;
+    for (const Watch::CashWrite& c : w.cashWrites_)
+      if (std::string broken = cashChange(w, c.value, c.scene); !broken.empty()) return broken;
+    w.cashWrites_.clear();
+    // A change that came by no write (none should) is judged as one.
+    return cashChange(w, w.now_.cash, w.now_.scene);
+  }
+
+  static std::string cashChange(Watch& w, int after, const std::string& scene) {
+    const int before = w.memory_.cash;
     w.memory_.cash = after;
     const long long delta = static_cast<long long>(after) - before;
     if (delta == 0) return {};
     const std::string change = "TotalCash " + std::to_string(before) + " -> " + std::to_string(after);
     if (after < 0) return change + ": negative";
-    const bool inRun = w.now_.scene == scenes::GamePlay;
+    const bool inRun = scene == scenes::GamePlay;
     if (delta == 100) return {};  // the coins video, in the menu or a run
+    if (w.lateDoubling_ > 0 && delta == 2LL * w.lateDoubling_) {
+      w.lateDoubling_ = 0;
+      return {};
+    }
     if (delta > 0 && inRun) {
-      if (delta % 10 == 0 && delta <= 50) return {};  // coins, a few at most in one frame
+      if (delta == 10) return {};  // a coin
       if (w.reward_ == 0 && delta >= 300 && delta <= 399) {
         w.reward_ = static_cast<int>(delta);
         return {};
@@ -118,7 +131,7 @@ struct RuleChecks {
                (w.doubled_ ? " and doubled already" : "");
       return change + ": not a coin, a level reward or a doubling";
     }
-    if (delta < 0 && w.now_.scene == scenes::MainMenu) {
+    if (delta < 0 && scene == scenes::MainMenu) {
       const long long price = -delta;
       if (price == 100) return {};  // a customization item or a paint colour
       if (store_final* garage = store_final::instance.get())
@@ -126,7 +139,7 @@ struct RuleChecks {
           if (car.CarPrice == price) return {};
       return change + ": no car or item costs " + std::to_string(price);
     }
-    return change + ": no rule " + (delta > 0 ? "pays" : "charges") + " that in " + w.now_.scene;
+    return change + ": no rule " + (delta > 0 ? "pays" : "charges") + " that in " + scene;
   }
 
   static std::string progressNeverDown(Watch& w) {
@@ -238,7 +251,18 @@ std::string Watch::ruleText(std::string_view name) {
   return {};
 }
 
-Watch::Watch(sky::Engine& engine, Memory& memory) : engine_(engine), memory_(memory) {}
+Watch::Watch(sky::Engine& engine, Memory& memory)
+    : engine_(engine),
+      memory_(memory),
+      tap_(engine.prefs(), [this](std::string_view key, const sky::PrefValue& value) {
+        if (key == keys::TotalCash && std::holds_alternative<std::int32_t>(value))
+          cashWrites_.push_back({std::get<std::int32_t>(value), engine_.activeSceneName()});
+      }) {
+  engine_.setPrefs(&tap_);
+}
+
+// The game may still write its save while the engine shuts down.
+Watch::~Watch() { engine_.setPrefs(&tap_.inner()); }
 
 void Watch::report(std::string rule, std::string detail) {
   if (!violation_) violation_ = Violation{std::move(rule), std::move(detail)};
@@ -255,6 +279,7 @@ void Watch::logged(sky::LogLevel level, std::string_view message) {
 void Watch::sceneLoaded() {
   // A loading screen is not play: the 30 s start again in each scene.
   lastNotStuck_ = engine_.time().unscaledTime;
+  lateDoubling_ = reward_ > 0 && !doubled_ ? reward_ : 0;
   reward_ = 0;
   doubled_ = false;
   revivePending_ = false;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/explore/WriteTap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -39,6 +40,7 @@ class Watch : public sky::EngineSystem {
   struct Rule;
 
   Watch(sky::Engine& engine, Memory& memory);
+  ~Watch() override;
 
   void afterLateUpdate() override;
   void sceneLoaded() override;
@@ -82,6 +84,14 @@ class Watch : public sky::EngineSystem {
   friend struct RuleChecks;
   sky::Engine& engine_;
   Memory& memory_;
+  // Each write of the cash since the last frame's check, with the scene it
+  // was made in: the cash rule judges every payment on its own.
+  struct CashWrite {
+    int value;
+    std::string scene;
+  };
+  std::vector<CashWrite> cashWrites_;
+  WriteTap tap_;
   Frame now_;
   std::optional<Violation> violation_;
   bool background_ = false;
@@ -93,6 +103,9 @@ class Watch : public sky::EngineSystem {
   std::map<std::string, int> runStartProgress_;
   int reward_ = 0;     // the level reward paid this run, 0 before
   bool doubled_ = false;
+  // The last run's reward not yet doubled: its doubling video, granted after
+  // the player left the run, still pays (once) in the next scene.
+  int lateDoubling_ = 0;
   bool revivePending_ = false;
   bool movedDuringRevive_ = false;
   double reviveCheckAt_ = -1;  // game time of the pending revive check
