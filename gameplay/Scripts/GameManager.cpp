@@ -556,7 +556,9 @@ void GameManager::allGamePlayButtonsClicks(std::string name) {
     setKinematic(playerCarfff.get(), false);
     show(controlbuttonspanel);
     if (gamead_manager::instance) gamead_manager::instance->startTImer();
-    show(playerCarfff);
+    // The revive resumes the run as Resume does: a pause taken during the
+    // fall hid the track and the world, and the car would drop through them.
+    showgameplayobjects();
     if (!gamePlayPanels.empty()) show(gamePlayPanels[0], false);
     if (gamePlayPanels.size() > 1) show(gamePlayPanels[1]);
     show(dragPanel);

@@ -115,6 +115,32 @@ TEST_F(RunJourney, GrantedReviveLeavesTheCarAtRestOnItsCheckpoint) {
   }
 }
 
+// A pause taken while the crashed car falls hides the track and the world
+// behind the pause panel. When the fail popup then opens over the pause (the
+// explorer got there through real buttons, ads and app switches) and its
+// revive is granted, the revive resumes the run: the car must land on a
+// track that is there again, not drop through where it was.
+TEST_F(RunJourney, ReviveAfterAPauseInTheFallPutsTheCarBackOnTheTrack) {
+  startDriving();
+  enter("Crash");
+  Object* pause = gm().gamePlayPanels[1]->find("PauseButton");
+  ASSERT_TRUE(press(pause)) << "the HUD's pause takes a click while the car falls";
+  ASSERT_FALSE(shown(gm().gameplaylevelobjshide3)) << "the pause hides the track";
+  // What let the fall go on under the pause panel in the explorer's journey
+  // (an ad closing over it), as the clock running again.
+  engine->setTimeScale(1);
+  ASSERT_TRUE(waitFor([&] { return shown(ads().Panel_PopupFail); }, 8));
+  ads().ButtonReviveCallback();
+  runFor(6.5);
+  EXPECT_TRUE(shown(gm().gameplaylevelobjshide3));
+  EXPECT_TRUE(shown(gm().gameplayenvobjshide2));
+  EXPECT_EQ(gm().runState(), "driving");
+  CarController* car = gm().carController.get();
+  ASSERT_TRUE(car);
+  EXPECT_TRUE(car->isGrounded());
+  EXPECT_LT(car->speed, 2.0f);
+}
+
 // Once the revive's video is watched, the fail popup and its decline are
 // gone: a decline then would fail the run and the revive would still put the
 // car back 3.1 s later.
