@@ -115,21 +115,19 @@ TEST_F(RunJourney, GrantedReviveLeavesTheCarAtRestOnItsCheckpoint) {
   }
 }
 
-// A pause taken while the crashed car falls hides the track and the world
-// behind the pause panel. When the fail popup then opens over the pause (the
-// explorer got there through real buttons, ads and app switches) and its
-// revive is granted, the revive resumes the run: the car must land on a
-// track that is there again, not drop through where it was.
-TEST_F(RunJourney, ReviveAfterAPauseInTheFallPutsTheCarBackOnTheTrack) {
+// A pause pressed after the crash's fail is raised but before its popup
+// opens (the HUD's pause is still there for that frame) hides the track and
+// the world behind the pause panel, and the popup then opens over it. The
+// granted revive resumes the run: the car must land on a track that is there
+// again, not drop through where it was.
+TEST_F(RunJourney, ReviveOverThePausePanelPutsTheCarBackOnTheTrack) {
   startDriving();
   enter("Crash");
-  Object* pause = gm().gamePlayPanels[1]->find("PauseButton");
-  ASSERT_TRUE(press(pause)) << "the HUD's pause takes a click while the car falls";
+  ASSERT_TRUE(waitFor([&] { return gm().failbool; }, 5));
+  ASSERT_FALSE(shown(ads().Panel_PopupFail));
+  ASSERT_TRUE(press(gm().gamePlayPanels[1]->find("PauseButton")));
   ASSERT_FALSE(shown(gm().gameplaylevelobjshide3)) << "the pause hides the track";
-  // What let the fall go on under the pause panel in the explorer's journey
-  // (an ad closing over it), as the clock running again.
-  engine->setTimeScale(1);
-  ASSERT_TRUE(waitFor([&] { return shown(ads().Panel_PopupFail); }, 8));
+  ASSERT_TRUE(waitFor([&] { return shown(ads().Panel_PopupFail); }, 2)) << "the popup opens over the pause";
   ads().ButtonReviveCallback();
   runFor(6.5);
   EXPECT_TRUE(shown(gm().gameplaylevelobjshide3));
