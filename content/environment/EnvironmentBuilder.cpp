@@ -27,13 +27,9 @@ MaterialPtr terrain(const char* name, Color c, std::string_view tex) {
   return m;
 }
 
+// The world round the track casts no shadows.
 Object* drawn(Engine& e, Object* parent, const char* name, MeshBuilder& mb, MaterialPtr m) {
-  Object* o = e.createObject(name, parent);
-  auto* r = o->addComponent<MeshRenderer>();
-  r->mesh = mb.finish();
-  r->setSharedMaterial(std::move(m));
-  r->castShadows = false;
-  return o;
+  return drawMerged(e, parent, name, mb, std::move(m), false);
 }
 
 // A little generator of its own so the scenery never depends on a level.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace content {
 
@@ -45,6 +47,17 @@ std::shared_ptr<sky::Mesh> MeshBuilder::finish() {
   mesh_->colors.shrink_to_fit();
   mesh_->indices.shrink_to_fit();
   return mesh_;
+}
+
+sky::Object* drawMerged(sky::Engine& e, sky::Object* parent, const char* name, MeshBuilder& mb,
+                        sky::MaterialPtr material, bool castShadows) {
+  if (mb.empty()) return nullptr;
+  sky::Object* o = e.createObject(name, parent);
+  auto* r = o->addComponent<sky::MeshRenderer>();
+  r->mesh = mb.finish();
+  r->setSharedMaterial(std::move(material));
+  r->castShadows = castShadows;
+  return o;
 }
 
 Quat headingRotation(float headingDeg) { return glm::angleAxis(glm::radians(headingDeg), Vec3(0, 1, 0)); }

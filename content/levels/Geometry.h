@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+
+namespace sky {
+class Engine;
+class Object;
+}  // namespace sky
 
 namespace content {
 
@@ -40,6 +46,11 @@ class MeshBuilder {
  private:
   std::shared_ptr<sky::Mesh> mesh_;
 };
+
+// An object under `parent` that draws what `mb` built, with `material`;
+// none when the builder is empty.
+sky::Object* drawMerged(sky::Engine& e, sky::Object* parent, const char* name, MeshBuilder& mb,
+                        sky::MaterialPtr material, bool castShadows);
 
 Mat4 poseMatrix(Vec3 position, float headingDeg, Vec3 euler = {0, 0, 0}, Vec3 scale = {1, 1, 1});
 Quat headingRotation(float headingDeg);

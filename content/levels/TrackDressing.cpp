@@ -72,13 +72,7 @@ const TrackSample* nearestSample(const LevelLayout& L, Vec3 p) {
 }
 
 Object* drawn(Engine& e, Object* parent, const char* name, MeshBuilder& mb, MaterialPtr m, bool casts = true) {
-  if (mb.empty()) return nullptr;
-  Object* o = e.createObject(name, parent);
-  auto* r = o->addComponent<MeshRenderer>();
-  r->mesh = mb.finish();
-  r->setSharedMaterial(std::move(m));
-  r->castShadows = casts;
-  return o;
+  return drawMerged(e, parent, name, mb, std::move(m), casts);
 }
 
 void lamp(Engine& e, Object* lights, MeshBuilder& posts, MeshBuilder& heads, const TrackSample& s, float side,
