@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Affine2.h"
-#include "app/desktop/FontFiles.h"
-#include "app/desktop/PostPass.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/UiBatch.h"
-#include "app/desktop/UiRenderer.h"
+#include "app/ui/Affine2.h"
+#include "app/ui/FontFiles.h"
+#include "app/render/PostPass.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiBatch.h"
+#include "app/render/UiRenderer.h"
 #include "app/desktop/Window.h"
 #include "content/Scenes.h"
 #include "content/Textures.h"

@@ -10,9 +10,9 @@
 
 #include "app/console/CoreCommands.h"
 #include "app/console/UiCheck.h"
-#include "app/desktop/GlStats.h"
-#include "app/desktop/UiTextCheck.h"
-#include "app/desktop/WindowHooks.h"
+#include "app/render/GlStats.h"
+#include "app/ui/UiTextCheck.h"
+#include "app/console/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"

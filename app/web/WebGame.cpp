@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/desktop/WindowHooks.h"
+#include "app/console/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
