@@ -16,10 +16,10 @@ ConsoleOverlay::ConsoleOverlay(console::Context& ctx) : ctx_(ctx), console_(ctx)
 void ConsoleOverlay::setOpen(bool open) {
   open_ = open;
   if (open) {
-    SDL_StartTextInput();
+    TextEntry::set(true);
     swallowText_ = true;
   } else {
-    SDL_StopTextInput();
+    TextEntry::set(false);
   }
 }
 
@@ -61,41 +61,40 @@ void ConsoleOverlay::submit() {
   }
 }
 
-bool ConsoleOverlay::handle(const SDL_Event& e) {
+bool ConsoleOverlay::handle(const UiKeyEvent& e) {
   if (busy_) return open_;
-  if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+  if (e.kind == UiKeyEvent::Kind::Down && e.key == UiKey::Backquote) {
     setOpen(!open_);
     return true;
   }
   if (!open_) return false;
-  if (e.type == SDL_TEXTINPUT) {
+  if (e.kind == UiKeyEvent::Kind::Text) {
     if (swallowText_) {
       swallowText_ = false;
-      if (std::string(e.text.text) == "`") return true;
+      if (e.text == "`") return true;
     }
-    input_ += e.text.text;
+    input_ += e.text;
     return true;
   }
-  if (e.type == SDL_KEYDOWN) {
+  if (e.kind == UiKeyEvent::Kind::Down) {
     swallowText_ = false;
-    switch (e.key.keysym.sym) {
-      case SDLK_ESCAPE: setOpen(false); break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: submit(); break;
-      case SDLK_BACKSPACE:
+    switch (e.key) {
+      case UiKey::Escape: setOpen(false); break;
+      case UiKey::Enter: submit(); break;
+      case UiKey::Backspace:
         while (!input_.empty()) {
           const unsigned char c = static_cast<unsigned char>(input_.back());
           input_.pop_back();
           if ((c & 0xC0) != 0x80) break;
         }
         break;
-      case SDLK_UP:
+      case UiKey::Up:
         if (!history_.empty()) {
           historyAt_ = historyAt_ < 0 ? static_cast<int>(history_.size()) - 1 : std::max(historyAt_ - 1, 0);
           input_ = history_[historyAt_];
         }
         break;
-      case SDLK_DOWN:
+      case UiKey::Down:
         if (historyAt_ >= 0) {
           ++historyAt_;
           if (historyAt_ >= static_cast<int>(history_.size())) {
@@ -110,7 +109,7 @@ bool ConsoleOverlay::handle(const SDL_Event& e) {
     }
     return true;
   }
-  return e.type == SDL_KEYUP || e.type == SDL_TEXTEDITING;
+  return e.kind == UiKeyEvent::Kind::Up || e.kind == UiKeyEvent::Kind::Editing;
 }
 
 void ConsoleOverlay::draw(UiBatch& batch, Fonts& fonts, int width, int height, double time) {

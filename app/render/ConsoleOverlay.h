@@ -3,8 +3,6 @@
 // are the QA console's (the same table as headless), their output scrolls
 // above the input line. Up and Down walk the history; Escape or backquote
 // closes it.
-#include <SDL.h>
-
 #include <deque>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "app/console/Console.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
+#include "app/ui/UiKey.h"
 
 namespace desktop {
 
@@ -22,7 +21,7 @@ class ConsoleOverlay {
   bool isOpen() const { return open_; }
   void setOpen(bool open);
   // Returns whether the event was the console's (keyboard while open).
-  bool handle(const SDL_Event& e);
+  bool handle(const UiKeyEvent& e);
   void draw(UiBatch& batch, Fonts& fonts, int width, int height, double time);
   void print(const std::string& text);
   bool busy() const { return busy_; }

@@ -216,7 +216,8 @@ void EffectsRenderer::flush(std::vector<Vertex>& verts, bool additive, const Vie
   verts.clear();
 }
 
-void EffectsRenderer::render(Engine& engine, const ViewInfo& view, FontAtlas& fonts, int font, int maxParticles) {
+void EffectsRenderer::render(Engine& engine, const ViewInfo& view, FontAtlas& fonts, FontTexture& fontTexture, int font,
+                             int maxParticles) {
   particles_ = 0;
   if (!view.valid) return;
   const float dt = engine.time().deltaTime;
@@ -285,7 +286,7 @@ void EffectsRenderer::render(Engine& engine, const ViewInfo& view, FontAtlas& fo
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  const GLuint atlas = fonts.texture();
+  const GLuint atlas = fontTexture.upload(fonts);
   flush(alpha_, false, view, atlas);
   flush(additive_, true, view, atlas);
   glDepthMask(GL_TRUE);

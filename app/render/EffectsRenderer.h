@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/render/FontTexture.h"
 #include "app/ui/FontAtlas.h"
 #include "app/render/GlShader.h"
 #include "app/render/SceneRenderer.h"
@@ -26,7 +27,8 @@ class EffectsRenderer {
  public:
   ~EffectsRenderer();
   bool init();
-  void render(sky::Engine& engine, const ViewInfo& view, FontAtlas& fonts, int font, int maxParticles);
+  void render(sky::Engine& engine, const ViewInfo& view, FontAtlas& fonts, FontTexture& fontTexture, int font,
+              int maxParticles);
   int particleCount() const { return particles_; }
 
  private:

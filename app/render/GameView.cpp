@@ -1,6 +1,6 @@
 #include "app/render/GameView.h"
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,7 @@ bool GameView::init(const std::string& renderer) {
   post_ = std::make_unique<PostPass>();
   batch_ = std::make_unique<UiBatch>();
   fonts_ = std::make_unique<Fonts>();
+  fontTexture_ = std::make_unique<FontTexture>();
   bool ok = scene_->init();
   ok = effects_->init() && ok;
   ok = post_->init() && ok;
@@ -48,6 +49,7 @@ void GameView::close() {
   engine_ = nullptr;
   ads_.reset();
   ui_.reset();
+  fontTexture_.reset();
   fonts_.reset();
   batch_.reset();
   post_.reset();
@@ -65,7 +67,7 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
   post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
   scene_->render(engine, post_->width(), post_->height(), *pipeline);
-  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
+  effects_->render(engine, scene_->view(), fonts_->atlas, *fontTexture_, fonts_->ui, pipeline->maxParticles);
   Vec2 centre(0.5f);
   const float blur = SpeedBlur::activeStrength(engine, &centre);
   post_->finish(W, H, blur, centre);
@@ -77,7 +79,7 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   ads_->draw(SdkServices::of(engine).ads(), *batch_, *ui_, *fonts_, W, H, layout_.scale());
   overlay.draw(*batch_, *fonts_, W, H, t);
   if (beforeFlush) beforeFlush();
-  batch_->flush(fonts_->atlas.texture());
+  batch_->flush(fontTexture_->upload(fonts_->atlas));
 }
 
 bool GameView::pointer(Press press, Vec2 p) {

@@ -13,6 +13,7 @@
 
 #include "app/render/ConsoleOverlay.h"
 #include "app/render/EffectsRenderer.h"
+#include "app/render/FontTexture.h"
 #include "app/render/HouseAdViewer.h"
 #include "app/render/PostPass.h"
 #include "app/render/SceneRenderer.h"
@@ -61,6 +62,7 @@ class GameView {
   std::unique_ptr<PostPass> post_;
   std::unique_ptr<UiBatch> batch_;
   std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<FontTexture> fontTexture_;
   std::unique_ptr<UiRenderer> ui_;
   UiLayout layout_;
   UiInput uiInput_;

@@ -2,7 +2,7 @@
 // A compiled GLSL program. Sources are written once for desktop GL 3.3 core
 // and GLES 3.0: the body avoids anything ES lacks, and only the header line
 // differs (SKY_GLES switches it), so a phone backend reuses every shader.
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <string>
 #include <string_view>

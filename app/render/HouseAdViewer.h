@@ -37,9 +37,6 @@ class HouseAdViewer : public sky::AdViewer {
   // Draws banners and the full-screen ad; `scale` is the UI's pixels per
   // canvas unit.
   void draw(sky::AdSdk& ads, UiBatch& batch, UiRenderer& text, Fonts& fonts, int width, int height, float scale);
-  // Where a visible banner sits in a window of that size: x, y (top-left),
-  // width, height in pixels.
-  static sky::Vec4 bannerRect(const sky::BannerView& view, int width, int height);
   // A press at a window pixel; returns whether an ad took it.
   bool press(sky::Vec2 px);
   // The keyboard's Escape closes a full-screen ad when its close is shown.

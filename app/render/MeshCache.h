@@ -6,7 +6,7 @@
 // Vertex layout (one interleaved buffer): position 0, normal 1, uv 2,
 // colour 3. Locations 4..8 are per-instance (model matrix columns, tint),
 // set up by the caller for each draw.
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The 3D view is drawn into an offscreen target (at the render profile's
 // resolution scale) and then put on the window: a plain scaled copy, or,
 // while a speed blur is on, a radial smear out of the blur's centre.
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "app/render/GlShader.h"
 #include "platform/core/Math.h"

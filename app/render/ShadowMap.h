@@ -2,7 +2,7 @@
 // The sun's shadow map: a depth texture rendered from the sun over a square
 // that follows the camera, snapped to whole texels so shadows do not crawl
 // as the camera moves.
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "platform/core/Math.h"
 

@@ -77,8 +77,8 @@ GLuint TextureLibrary::make(const std::string& name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // Track decks and the sea are seen at grazing angles: anisotropic
   // filtering keeps them from shimmering where the driver offers it.
-  static const bool aniso = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                            epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  static const bool aniso = hasGlExtension("GL_EXT_texture_filter_anisotropic") ||
+                            hasGlExtension("GL_ARB_texture_filter_anisotropic");
   if (aniso && anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
   const GLint wrap = tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

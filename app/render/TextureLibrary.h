@@ -8,7 +8,7 @@
 // Tunables: 256 texels square at full quality, halved per step of the
 // texture limit of the quality settings; anisotropic filtering up to 8x on
 // hardware renderers and none on software rasterizers (see setAnisotropy).
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <string>
 #include <unordered_map>

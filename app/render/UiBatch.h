@@ -6,7 +6,7 @@
 //
 // Coordinates: shapes are given in "canvas" units through an Affine2 that
 // maps them to window pixels (y down); the shader works in pixels.
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <vector>
 
@@ -15,6 +15,8 @@
 #include "platform/core/Math.h"
 
 namespace desktop {
+
+using ui::Affine2;
 
 enum class Shape {
   Solid = 0,

@@ -4,36 +4,12 @@
 // and disabled looks, text labels, text inputs, colour pickers.
 #include <string>
 
-#include "app/ui/FontAtlas.h"
+#include "app/ui/FittedText.h"
 #include "app/render/UiBatch.h"
+#include "app/ui/UiInput.h"
 #include "app/ui/UiLayout.h"
 
 namespace desktop {
-
-// What the pointer is doing to the widgets, from UiInput.
-struct PointerLook {
-  const sky::Object* hovered = nullptr;
-  const sky::Object* pressed = nullptr;
-  const sky::Object* focused = nullptr;  // the text input being typed into
-};
-
-struct Fonts {
-  FontAtlas atlas;
-  int ui = -1;       // bold, for the game's labels
-  int regular = -1;  // typed text
-  int mono = -1;     // console and overlays
-};
-
-// A label laid out in its box the way the UI draws it: at the pixel size of
-// its font size on screen, shrunk (to at most about a third) until every
-// word fits the box's width and the lines its height, centred vertically.
-// `offset` is the layout's top below the box's top, in pixels.
-struct FittedText {
-  TextLayout layout;
-  int px = 0;
-  float offset = 0;
-};
-FittedText fitText(FontAtlas& atlas, int font, const std::string& str, float fontPx, float boxW, float boxH, Align align);
 
 class UiRenderer {
  public:

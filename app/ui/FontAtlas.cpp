@@ -19,9 +19,7 @@ struct FontAtlas::FontData {
 
 FontAtlas::FontAtlas() = default;
 
-FontAtlas::~FontAtlas() {
-  if (texture_) glDeleteTextures(1, &texture_);
-}
+FontAtlas::~FontAtlas() = default;
 
 int FontAtlas::addFont(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -228,31 +226,6 @@ TextLayout FontAtlas::layout(int font, std::string_view utf8, int px, float maxW
   }
   out.height = y;
   return out;
-}
-
-GLuint FontAtlas::texture() {
-  if (!texture_) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Left undefined: only glyph rectangles and their rings are ever read.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  uploadPending();
-  return texture_;
-}
-
-void FontAtlas::uploadPending() {
-  if (pending_.empty() || !texture_) return;
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (const Pending& p : pending_)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RED, GL_UNSIGNED_BYTE, p.pixels.data());
-  pending_.clear();
 }
 
 void FontAtlas::beginFrame() {

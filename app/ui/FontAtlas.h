@@ -6,15 +6,14 @@
 // Tunables: atlas 2048x2048 texels; pixel sizes are whole pixels from 6 to
 // 256. When the atlas fills up it is cleared at the start of the next
 // frame and refilled with what that frame draws. Only the texture holds the
-// atlas's pixels; a new glyph's bitmap waits on the CPU until the next
-// upload (texture()), so headless text layout needs no GPU.
-#include <epoxy/gl.h>
-
+// atlas's pixels (FontTexture, in the renderer); a new glyph's bitmap waits
+// here until the renderer takes it, so text layout needs no GPU.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -58,27 +57,37 @@ class FontAtlas {
   TextLayout layout(int font, std::string_view utf8, int pixelSize, float maxWidth, Align align);
   float measure(int font, std::string_view utf8, int pixelSize);
 
-  GLuint texture();
-  // Start of a frame: uploads pending glyphs, clears a full atlas.
+  // A glyph's bitmap waiting to go into the texture.
+  struct Pending {
+    int x = 0, y = 0, w = 0, h = 0;  // texels, ring included
+    std::vector<std::uint8_t> pixels;
+  };
+  // The texture's side in texels.
+  int size() const { return size_; }
+  // The bitmaps laid out since the last call, for the texture to take.
+  std::vector<Pending> takePending() { return std::exchange(pending_, {}); }
+  // Start of a frame: clears a full atlas.
   void beginFrame();
   static std::vector<std::uint32_t> decode(std::string_view utf8);
 
  private:
   struct FontData;
   bool pack(int w, int h, int& x, int& y);
-  void uploadPending();
-  struct Pending {
-    int x = 0, y = 0, w = 0, h = 0;  // texels, ring included
-    std::vector<std::uint8_t> pixels;
-  };
 
   std::vector<std::unique_ptr<FontData>> fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::vector<Pending> pending_;
-  GLuint texture_ = 0;
   int size_ = 2048;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
   bool full_ = false;
+};
+
+// The game's font set over one atlas.
+struct Fonts {
+  FontAtlas atlas;
+  int ui = -1;       // bold, for the game's labels
+  int regular = -1;  // typed text
+  int mono = -1;     // console and overlays
 };
 
 }  // namespace desktop

@@ -1,7 +1,5 @@
 #include "app/ui/UiInput.h"
 
-#include <SDL.h>
-
 #include "platform/ui/TextInput.h"
 
 namespace desktop {
@@ -9,12 +7,9 @@ namespace desktop {
 using namespace sky;
 
 UiInput::UiInput() {
-  // SDL's text entry (and a screen keyboard where there is one) runs while
-  // a text input has the focus.
-  pointer_.onTyping = [](bool on) {
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
-  };
+  // The host's text entry (and a screen keyboard where there is one) runs
+  // while a text input has the focus.
+  pointer_.onTyping = [](bool on) { TextEntry::set(on); };
 }
 
 Object* UiInput::pick(const UiLayout& layout, Vec2 px, bool* handled) const { return pointer_.pick(layout, px, handled); }
@@ -34,7 +29,7 @@ bool UiInput::typeText(const std::string& utf8) {
   return true;
 }
 
-bool UiInput::key(int sdlKey) {
+bool UiInput::key(UiKey k) {
   Object* f = pointer_.focused();
   if (!f) return false;
   auto* ti = f->getComponent<TextInput>();
@@ -42,8 +37,8 @@ bool UiInput::key(int sdlKey) {
     pointer_.blur(false);
     return false;
   }
-  if (sdlKey == SDLK_BACKSPACE) ti->backspace();
-  else if (sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER || sdlKey == SDLK_ESCAPE) pointer_.blur(true);
+  if (k == UiKey::Backspace) ti->backspace();
+  else if (k == UiKey::Enter || k == UiKey::Escape) pointer_.blur(true);
   return true;  // the keyboard belongs to the input while it types
 }
 

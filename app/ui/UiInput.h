@@ -7,8 +7,8 @@
 // routing is ui::UiPointer, shared with the headless runner.
 #include <string>
 
+#include "app/ui/UiKey.h"
 #include "app/ui/UiLayout.h"
-#include "app/render/UiRenderer.h"
 #include "app/ui/UiPointer.h"
 #include "platform/core/Ref.h"
 
@@ -18,6 +18,16 @@ class TextInput;
 }  // namespace sky
 
 namespace desktop {
+
+using ui::UiLayout;
+using ui::UiNode;
+
+// What the pointer is doing to the widgets, from UiInput.
+struct PointerLook {
+  const sky::Object* hovered = nullptr;
+  const sky::Object* pressed = nullptr;
+  const sky::Object* focused = nullptr;  // the text input being typed into
+};
 
 class UiInput {
  public:
@@ -29,7 +39,7 @@ class UiInput {
   bool pointerUp(const UiLayout& layout, sky::Vec2 px);
   // Keyboard for the focused text input; false when none has focus.
   bool typeText(const std::string& utf8);
-  bool key(int sdlKey);
+  bool key(UiKey key);
   bool typing() const;
   // Drops any press and focus (focus lost, scene changed).
   void reset();
@@ -40,7 +50,7 @@ class UiInput {
   sky::Object* pick(const UiLayout& layout, sky::Vec2 px, bool* handled = nullptr) const;
 
  private:
-  ui::UiPointer pointer_;  // the shared routing; this class adds the keyboard and SDL's text entry
+  ui::UiPointer pointer_;  // the shared routing; this class adds the keyboard and the host's text entry
 };
 
 }  // namespace desktop

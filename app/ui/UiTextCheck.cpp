@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "app/ui/FontFiles.h"
-#include "app/render/HouseAdViewer.h"
+#include "app/ui/BannerRect.h"
+#include "app/ui/FittedText.h"
 #include "app/console/Refs.h"
 #include "app/ui/UiLayout.h"
 #include "platform/sdk/BannerView.h"
@@ -13,6 +14,9 @@
 #include "platform/ui/Text.h"
 
 namespace desktop {
+
+using ui::UiLayout;
+using ui::UiNode;
 
 using namespace sky;
 
@@ -28,7 +32,7 @@ std::vector<std::string> checkUiText(Engine& engine, Fonts& fonts, int width, in
   layout.build(engine, width, height);
   std::vector<Vec4> banners;
   for (const auto& view : SdkServices::of(engine).ads().visibleBanners())
-    banners.push_back(HouseAdViewer::bannerRect(*view, width, height));
+    banners.push_back(bannerRect(*view, width, height));
   constexpr float kSlack = 1.5f;  // pixels of rounding allowed past an edge
   for (const UiNode& n : layout.nodes()) {
     const auto* t = n.object->getComponent<Text>();

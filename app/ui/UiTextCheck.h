@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/render/UiRenderer.h"
+#include "app/ui/FontAtlas.h"
 #include "platform/core/Engine.h"
 
 namespace desktop {
