@@ -25,8 +25,8 @@
 #include "app/console/CoreCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "app/rig/HeadlessGame.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "tools/rig/HeadlessGame.h"
 
 namespace {
 
