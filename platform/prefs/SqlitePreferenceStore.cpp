@@ -698,10 +698,13 @@ void SqlitePreferenceStore::simulateFullDisk(bool on) { g_fullDisk = on; }
 
 void SqlitePreferenceStore::startWalGeneration() {
   if (db_ == nullptr || g_fullDisk || sqlite3_get_autocommit(db_) == 0) return;
-  // TRUNCATE empties the WAL when no other connection reads it, so the token
-  // commit below is the next WAL's first; if it cannot (another copy of the
-  // game is reading), the WAL goes on as it was and keeps its first commit.
-  sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  // RESTART folds the whole WAL into the file and makes the next commit (the
+  // token commit below) start the WAL over from its first frame, reusing the
+  // file rather than truncating and growing it again. If it cannot (another
+  // copy of the game is reading), the WAL goes on and keeps its first commit.
+  // A kill between the two leaves a WAL the file has wholly taken in: its
+  // first page carries the file's token, so it still reads as the file's own.
+  sqlite3_exec(db_, "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr);
   walPages_ = 0;
   writeToken();
 }
