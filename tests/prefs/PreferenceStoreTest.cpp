@@ -863,6 +863,49 @@ TEST_F(SqlitePreferenceStoreTest, TheSavesOwnWalIsReplayedAcrossKillsAndLongSess
   }
 }
 
+// Sessions that write without pause (several checkpoints each), killed at
+// random moments, checkpoints included: every value the writer had seen
+// committed is there at the next open, and the save is never taken for one
+// with a foreign WAL.
+TEST_F(SqlitePreferenceStoreTest, KillsAtAnyMomentOfLongSessionsLoseNothingConfirmed) {
+  std::mt19937 rng(25);
+  std::int32_t confirmedSoFar = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      SqlitePreferenceStore store(prefsPath());
+      for (std::int32_t next = store.getInt("counter") + 1;; ++next) {
+        store.setInt("counter", next);
+        store.setInt("key" + std::to_string(next % 40), next);
+        // Confirmed: the value is committed.
+        if (write(fds[1], &next, sizeof next) != static_cast<ssize_t>(sizeof next)) _exit(3);
+      }
+    }
+    close(fds[1]);
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(2000, 60000)(rng)));
+    ::kill(pid, SIGKILL);
+    std::int32_t confirmed = confirmedSoFar;
+    for (std::int32_t v = 0; read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v);) confirmed = v;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+
+    log_.clear();
+    SqlitePreferenceStore store(prefsPath());
+    EXPECT_FALSE(store.movedAsidePath().has_value());
+    EXPECT_TRUE(log_.messages(LogLevel::Error).empty());
+    EXPECT_GE(store.getInt("counter"), confirmed);
+    EXPECT_GE(store.getInt("key" + std::to_string(confirmed % 40)), confirmed);
+    confirmedSoFar = confirmed;
+  }
+  EXPECT_GT(confirmedSoFar, 2000) << "the sessions were too short to reach a checkpoint";
+}
+
 TEST_F(SqlitePreferenceStoreTest, SaveOfAnEarlierVersionKeepsItsCrashWal) {
   // A save written before saves were tied to their WAL, left by a crash:
   // its WAL cannot be told from a foreign one, and is replayed as it always was.
