@@ -87,6 +87,15 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
+// A frame in 1 ms at the median; the p99 in half a 60 Hz frame; the whole
+// frame at most 1.5 times its physics step.
+const bench::Goal& kFrameMedian = bench::declareGoal(
+    {"GamePlay frame level 100, median", "BM_GamePlayFrameLevel100", 1e6, bench::Unit::Nanoseconds, false});
+const bench::Goal& kFrameP99 = bench::declareGoal(
+    {"GamePlay frame level 100, p99", "BM_GamePlayFrameLevel100", 1e6 * 16.7 * 0.5, bench::Unit::Nanoseconds, false});
+const bench::Goal& kFrameOverPhysics = bench::declareGoal(
+    {"GamePlay frame vs its physics step", "BM_GamePlayFrameLevel100", 1.5, bench::Unit::Ratio, false});
+
 void BM_GamePlayFrameLevel100(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   PhysicsClock clock;
@@ -131,13 +140,13 @@ void BM_GamePlayFrameLevel100(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["objects"] = sky::PhysicsWorld::of(game.engine()).collisionObjectCount();
     state.counters["carKmh"] = car->getComponent<sky::CarController>()->speed;
-    bench::reportFigure({"GamePlay frame level 100, median", median, 1e6, bench::Unit::Nanoseconds, false, "", ""});
-    bench::reportFigure({"GamePlay frame level 100, p99", p99, 1e6 * 16.7 * 0.5, bench::Unit::Nanoseconds, false, "", ""});
+    bench::report(kFrameMedian, median);
+    bench::report(kFrameP99, p99);
     char physics[32];
     std::snprintf(physics, sizeof physics, "%.1f us/frame", clock.ns / static_cast<double>(frames.size()) / 1e3);
     char whole[32];
     std::snprintf(whole, sizeof whole, "%.1f us/frame", total / static_cast<double>(frames.size()) / 1e3);
-    bench::reportFigure({"GamePlay frame vs its physics step", ratio, 1.5, bench::Unit::Ratio, false, whole, physics});
+    bench::report(kFrameOverPhysics, ratio, whole, physics);
   }
   sky::setLogSink(previous);
 }
@@ -147,6 +156,8 @@ BENCHMARK(BM_GamePlayFrameLevel100)->Iterations(1800)->Unit(benchmark::kMicrosec
 // A whole classic level 100 run: scene load, intro, the autopilot's drive to
 // the finish line and the complete popup, or three minutes of driving when
 // the autopilot does not make it (the counter "finished" tells).
+const bench::Goal& kLevelRunSpeed = bench::declareGoal(
+    {"level 100 run headless, game s per wall s", "BM_WholeLevelRun", 300, bench::Unit::PerSecond, true});
 void BM_WholeLevelRun(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   double gameSeconds = 0, wallSeconds = 0;
@@ -177,7 +188,7 @@ void BM_WholeLevelRun(benchmark::State& state) {
   char what[64];
   std::snprintf(what, sizeof what, "%.0f s in %.2f s%s", gameSeconds / runs, wallSeconds / runs,
                 finished == runs ? "" : " (no finish)");
-  bench::reportFigure({"level 100 run headless, game s per wall s", speed, 300, bench::Unit::PerSecond, true, what, ""});
+  bench::report(kLevelRunSpeed, speed, what);
   sky::setLogSink(previous);
 }
 BENCHMARK(BM_WholeLevelRun)->Iterations(1)->Unit(benchmark::kMillisecond);
