@@ -5,7 +5,7 @@
 #include "app/console/Console.h"
 #include "app/console/PressableButtons.h"
 #include "platform/sdk/SdkServices.h"
-#include "tools/rig/HeadlessGame.h"
+#include "app/rig/HeadlessGame.h"
 
 namespace explore {
 
