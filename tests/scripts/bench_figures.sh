@@ -63,14 +63,16 @@ rc=0
 expect_eq "$rc $(cut -f2 "$WORK/figures" | sort -u)" "1 -" "a crashing game"
 
 # The browser build's figures with a WebAssembly build that crashes under
-# node: its simulation rows are not measured, the status is 1.
+# node and no Chromium to open the page in: those rows are not measured,
+# the status is 1.
 mkdir -p "$WORK/site/node"
 echo 'process.exit(134);' >"$WORK/site/node/skystunt.js"
 for f in index.html skystunt.js skystunt.wasm skystunt.data; do echo "planted $f" >"$WORK/site/$f"; done
 rc=0
-"$TOOLS/web_figures.sh" "$GAME" "$WORK/site" 1 >"$WORK/web" 2>/dev/null || rc=$?
+SKY_CHROMIUM="$WORK/no-chromium" "$TOOLS/web_figures.sh" "$GAME" "$WORK/site" 1 >"$WORK/web" 2>/dev/null || rc=$?
 expect_eq "$rc $(grep -c $'^level 100 simulation, [^\t]*\t-\t' "$WORK/web")" "1 3" \
   "a crashing wasm build"$'\n'"$(cat "$WORK/web")"
 grep -q $'^level 100 simulation, wasm under node vs native\t-\tx\t0.5\thigher\t.*exited with status 134' "$WORK/web" ||
   fail "the crash is not the reason given: $(grep 'vs native' "$WORK/web")"
 grep -q $'^browser download, gzip\t[0-9.]*\tMB' "$WORK/web" || fail "the download of the files there is not measured"
+grep -q $'^first frame in headless Chromium, from navigation\t-\t' "$WORK/web" || fail "a first frame without Chromium"
