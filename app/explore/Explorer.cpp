@@ -25,7 +25,15 @@ namespace {
 
 constexpr const char* kRelaunch = "relaunch";
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+// A console word in double quotes; a quote or backslash in it is escaped.
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
 
 // A full-screen ad covers the game as on the phone (and takes every pointer
 // event in the window): the controls and the car under it are out of reach.
