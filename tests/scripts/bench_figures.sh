@@ -31,12 +31,13 @@ grep -q '^peak memory .*NOT MEASURED  (the run exited with status 1)$' "$WORK/ta
 expect_eq "$(sed -n '/^bench: 3 NOT MEASURED:$/,/^$/p' "$WORK/table" | sed '1d;$d')" \
   $'  peak memory\n  not a figure line\n  speed' "the rows not measured are named"
 
-# The executable's own figures with a game that fails every windowed run
-# (it exits 1 once a window would open): the headless figures are
-# measured, the windowed ones say why they are not, and the status is 1.
+# The executable's own figures with a game that says it can open a window
+# and then fails every windowed run: the headless figures are measured, the
+# windowed ones say why they are not, and the status is 1.
 cat >"$WORK/game" <<EOF
 #!/usr/bin/env bash
-for a in "\$@"; do [[ "\$a" == --headless || "\$a" == --has-window ]] && exec "$GAME" "\$@"; done
+[[ "\$1" == --has-window ]] && exit 0
+for a in "\$@"; do [[ "\$a" == --headless ]] && exec "$GAME" "\$@"; done
 echo "planted: the window run fails" >&2
 exit 1
 EOF
