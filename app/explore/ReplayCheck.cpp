@@ -1,6 +1,7 @@
 #include "app/explore/ReplayCheck.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/console/Console.h"
 #include "app/console/PressableButtons.h"
@@ -121,11 +122,8 @@ std::optional<Violation> ReplayCheck::expect(const std::string& line, rig::Headl
   } else {
     const Form& f = *formOf(a);
     std::vector<std::string> words;
-    const std::string command = f.command;
-    for (std::size_t from = 0, to; from < command.size(); from = to + 1) {
-      to = std::min(command.find(' ', from), command.size());
-      words.push_back(command.substr(from, to - from));
-    }
+    std::istringstream command(f.command);
+    for (std::string w; command >> w;) words.push_back(w);
     for (std::size_t i = 0; i < f.subject; ++i) words.push_back(a[2 + i]);
     actual = consoleOutput(game, words, error);
     wanted = a.rest(2 + f.subject);
