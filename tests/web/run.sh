@@ -2,7 +2,8 @@
 # The browser tests as one CTest test: builds the browser build when its
 # sources changed (scripts/web build; Bullet and SQLite stay cached in
 # build-web/deps) and runs tests/web/browser.test.js in Debian's headless
-# Chromium through playwright-core.
+# Chromium through playwright-core, after the page server's own tests
+# (tests/web/serve.test.js, no browser needed).
 # Nothing is installed here: scripts/install-deps installs npm and the
 # pinned test library (npm ci). A suite that cannot run fails; it is skipped
 # (exit 77) only when asked for by name, with SKY_SKIP_WEB_TESTS=1.
@@ -29,4 +30,4 @@ flock 9
   exit 1
 }
 cd "$here"
-exec node --test --test-reporter=tap browser.test.js
+exec node --test --test-reporter=tap serve.test.js browser.test.js
