@@ -5,7 +5,13 @@
 
 namespace sky {
 
-Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {
+namespace {
+// Objects belong to the thread of their engine.
+thread_local std::uint64_t lastSerial = 0;
+}  // namespace
+
+Object::Object(Engine& engine, std::string name)
+    : engine_(engine), serial_(++lastSerial), name_(std::move(name)), transform_(*this) {
   lifeline_->target = static_cast<Object*>(this);
 }
 
@@ -14,7 +20,10 @@ Object::~Object() {
   for (auto& c : components_) c->lifeline_->target = nullptr;
   // Unlink from the tree so no survivor keeps a pointer to us.
   transform_.detachFromParent();
-  for (Transform* ch : transform_.children_) ch->parent_ = nullptr;
+  for (Transform* ch : transform_.children_) {
+    ch->parent_ = nullptr;
+    ch->touch();
+  }
 }
 
 Object* Object::parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
