@@ -60,6 +60,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  touch();
 }
 
 Quat Transform::rotation() const {
@@ -70,6 +71,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -99,6 +101,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
   const Quat q = fromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
+    touch();
   } else {
     setRotation(q * rotation());
   }
@@ -109,6 +112,7 @@ void Transform::rotate(Vec3 axis, float degrees, Space space) {
   const Quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
+    touch();
   } else {
     setRotation(q * rotation());
   }
@@ -178,6 +182,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
       localScale_ = ws;
     }
   }
+  touch();
   owner_.onParentChanged();
 }
 
@@ -186,6 +191,7 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  touch();
 }
 
 Transform* Transform::child(int index) const {
