@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <exception>
 #include <unordered_set>
@@ -49,6 +50,11 @@ Device& fallbackDevice() {
 Engine::Engine() {
   assert(!current_ && "only one engine at a time");
   current_ = this;
+}
+
+std::size_t Engine::nextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Engine::~Engine() {
