@@ -100,19 +100,22 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
   const Quat q = fromEuler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
-    touch();
+    rotateSelf(q);
   } else {
     setRotation(q * rotation());
   }
 }
 
+Quat Transform::axisAngle(Vec3 axis, float degrees) {
+  if (glm::length(axis) == 0) return identityQuat();
+  return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
   if (glm::length(axis) == 0) return;
-  const Quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  const Quat q = axisAngle(axis, degrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
-    touch();
+    rotateSelf(q);
   } else {
     setRotation(q * rotation());
   }

@@ -97,6 +97,14 @@ class Transform {
   // Rotates by Euler angles (Z, X, Y order) about the local or world axes.
   void rotate(Vec3 eulerDegrees, Space space = Space::Self);
   void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+  // The turn rotate(axis, degrees) makes (identity for a zero axis), and
+  // the turn about the local axes by a rotation made once: what spins every
+  // frame by the same step keeps the step and saves the sines.
+  static Quat axisAngle(Vec3 axis, float degrees);
+  void rotateSelf(const Quat& step) {
+    localRotation_ = glm::normalize(localRotation_ * step);
+    touch();
+  }
   // Orbits `point` about the world `axis`, turning the object with it.
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
   // Points +Z at `target`, keeping +Y as close to `worldUp` as possible.
