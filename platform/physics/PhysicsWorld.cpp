@@ -895,7 +895,9 @@ void PhysicsWorld::fixedStep(float dt) {
   Impl& m = *impl_;
   flush();
   m.beforeStep(dt);
+  if (probe_) probe_->bulletStepping();
   m.world->stepSimulation(dt, 0);
+  if (probe_) probe_->bulletStepped();
   ++m.steps;
   m.afterStep();
   // The events live in a reused buffer, taken out of the world while they
