@@ -311,11 +311,15 @@ void BM_FrameByLevel(benchmark::State& state) {
     rows.clear();
     for (int n : {1, 25, 50, 75, 100}) {
       ClockedGame g;
-      g.game.run(rig::classicLevelCommands(n));
-      content::Autopilot* ap = startDriving(g.game, 30);
+      // As the level matrix starts a cell: the autopilot takes the run's car
+      // when it comes and presses the objective bar's play.
+      g.game.run("load MainMenu; frames 2; " + rig::classicLevelCommands(n) + "; autopilot on; wait 20");
+      auto* ap = g.game.engine().findComponent<content::Autopilot>();
       auto* level = g.game.engine().findComponent<content::TrackLevel>();
-      if (!ap || !level) continue;
-      for (int i = 0; i < 2 * 60; ++i) g.game.tick();
+      if (!ap || !level) {
+        std::fprintf(stderr, "frame by level: level %d never got going\n", n);
+        continue;
+      }
       FrameCosts costs;
       for (int i = 0; i < 10 * 60; ++i) measuredTick(g, costs);
       rows.push_back({n, level->pieces, level->obstacles, costs.perFrameUs(costs.total())});
