@@ -11,7 +11,8 @@
 //     put back at the start every few seconds, no computer driver anywhere;
 //     its steady frames are also counted for heap allocations (ours through
 //     operator new, Bullet's through its allocator hook);
-//   - the autopilot's, with a race opponent driving beside it;
+//   - the autopilot's, kept on as `--autopilot` play and the level matrix
+//     keep it, with a race opponent driving beside it; counted as well;
 //   - the autopilot's on levels 1, 25, 50, 75 and 100, printed as a line per
 //     level against its pieces and obstacles, so growth with content shows.
 //
@@ -186,6 +187,31 @@ void* countedBulletAlloc(std::size_t size) {
 }
 void countedBulletFree(void* p) { std::free(p); }
 
+// Heap allocations over `frames` frames: ours through operator new, Bullet's
+// through its hook; two figures, "<what>, heap allocations of our code"
+// (goal none) and "<what>, heap bytes in all" (goal 256 a frame).
+void reportAllocations(const std::string& what, ClockedGame& g, int frames) {
+  std::size_t ours = 0, oursBytes = 0;
+  bulletAllocations = {};
+  for (int i = 0; i < frames; ++i) {
+    reliability::CountingScope scope;
+    bulletAllocations.counting = true;
+    g.game.tick();
+    bulletAllocations.counting = false;
+    ours += scope.counts().allocations;
+    oursBytes += scope.counts().bytes;
+  }
+  const double n = frames;
+  const double perFrame = static_cast<double>(ours) / n;
+  const double allBytes = static_cast<double>(oursBytes + bulletAllocations.bytes) / n;
+  char oursText[48], allText[48];
+  std::snprintf(oursText, sizeof oursText, "%.2f / %.0f B a frame", perFrame, static_cast<double>(oursBytes) / n);
+  std::snprintf(allText, sizeof allText, "%.2f / %.0f B a frame",
+                static_cast<double>(ours + bulletAllocations.allocations) / n, allBytes);
+  bench::reportFigure({what + ", heap allocations of our code", perFrame, 0, bench::Unit::Count, false, oursText, ""});
+  bench::reportFigure({what + ", heap bytes in all", allBytes, 256, bench::Unit::Count, false, allText, ""});
+}
+
 void BM_DrivenFrameLevel100(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   btAlignedAllocSetCustom(countedBulletAlloc, countedBulletFree);
@@ -231,30 +257,9 @@ void BM_DrivenFrameLevel100(benchmark::State& state) {
     state.counters["bullet_us"] = costs.perFrameUs(costs.bulletNs);
     state.counters["carKmh"] = controller->speed;
 
-    // Steady driving frames, counted: ours through operator new, Bullet's
-    // through its hook.
+    // Steady driving frames, counted.
     restart();
-    std::size_t ours = 0, oursBytes = 0;
-    bulletAllocations = {};
-    constexpr int kCounted = 180;
-    for (int i = 0; i < kCounted; ++i) {
-      reliability::CountingScope scope;
-      bulletAllocations.counting = true;
-      g.game.tick();
-      bulletAllocations.counting = false;
-      ours += scope.counts().allocations;
-      oursBytes += scope.counts().bytes;
-    }
-    const double perFrame = static_cast<double>(ours) / kCounted;
-    const double allBytes = static_cast<double>(oursBytes + bulletAllocations.bytes) / kCounted;
-    char oursText[48], allText[48];
-    std::snprintf(oursText, sizeof oursText, "%.2f / %.0f B a frame", perFrame, static_cast<double>(oursBytes) / kCounted);
-    std::snprintf(allText, sizeof allText, "%.2f / %.0f B a frame",
-                  static_cast<double>(ours + bulletAllocations.allocations) / kCounted, allBytes);
-    bench::reportFigure({"steady driving frame, heap allocations of our code", perFrame, 0, bench::Unit::Count, false,
-                         oursText, ""});
-    bench::reportFigure({"steady driving frame, heap bytes in all", allBytes, 256, bench::Unit::Count, false, allText,
-                         ""});
+    reportAllocations("steady driving frame", g, 180);
   }
   btAlignedAllocSetCustom(nullptr, nullptr);
   sky::setLogSink(previous);
@@ -265,11 +270,15 @@ BENCHMARK(BM_DrivenFrameLevel100)->Iterations(1800)->Unit(benchmark::kMicrosecon
 void BM_GamePlayFrameLevel100(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   {
+    // As `--autopilot` play, the level matrix and the explorer drive: the
+    // autopilot kept on, taking the run's car when it comes.
     ClockedGame g;
-    g.game.run(kClassicLevel100);
-    content::Autopilot* ap = startDriving(g.game, 30);
+    btAlignedAllocSetCustom(countedBulletAlloc, countedBulletFree);
+    g.game.run("load MainMenu; frames 2; " + kClassicLevel100 + "; autopilot on; wait 25");
+    auto* ap = g.game.engine().findComponent<content::Autopilot>();
     sky::Object* car = ap ? &ap->object() : nullptr;
     if (!g.ordered || !car || !addOpponent(g.game)) {
+      btAlignedAllocSetCustom(nullptr, nullptr);
       state.SkipWithError(!g.ordered ? "the physics world existed before the clock" : "no level run with a car");
       sky::setLogSink(previous);
       return;
@@ -292,7 +301,9 @@ void BM_GamePlayFrameLevel100(benchmark::State& state) {
     bench::reportFigure({"GamePlay frame level 100, median", median, 1e6, bench::Unit::Nanoseconds, false, "", ""});
     bench::reportFigure({"GamePlay frame level 100, p99", p99, 1e6 * 16.7 * 0.5, bench::Unit::Nanoseconds, false, "", ""});
     reportRatios("autopilot frame level 100", costs, 1.4, 1.6);
+    reportAllocations("steady autopilot frame", g, 180);
   }
+  btAlignedAllocSetCustom(nullptr, nullptr);
   sky::setLogSink(previous);
 }
 // 30 s of driving at 60 frames a second.

@@ -302,6 +302,12 @@ void Engine::processDestroys() {
       freeObject(o);
       freedObjects = true;
     }
+    // The queues keep their room for the next destroy (a coin taken while
+    // driving must not allocate).
+    comps.clear();
+    objs.clear();
+    if (componentDestroyQueue_.empty()) componentDestroyQueue_.swap(comps);
+    if (destroyQueue_.empty()) destroyQueue_.swap(objs);
   }
 
   // Drop dead components from the frame lists before freeing their memory.

@@ -1,5 +1,7 @@
 #include "platform/core/Object.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -54,8 +56,18 @@ void Object::refreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   engine_.activationChanged(*this, now);
-  // Copy: a callback may re-parent children.
-  std::vector<Transform*> kids = transform_.children();
+  // Copy: a callback may re-parent children. On the stack while there are
+  // few (a coin or a checkpoint switched in the middle of a drive).
+  const std::vector<Transform*>& children = transform_.children();
+  constexpr std::size_t kInline = 16;
+  if (children.size() <= kInline) {
+    Transform* kids[kInline];
+    const std::size_t n = children.size();
+    std::copy(children.begin(), children.end(), kids);
+    for (std::size_t i = 0; i < n; ++i) kids[i]->object().refreshActive(activeInHierarchy_);
+    return;
+  }
+  std::vector<Transform*> kids = children;
   for (Transform* ch : kids) ch->object().refreshActive(activeInHierarchy_);
 }
 

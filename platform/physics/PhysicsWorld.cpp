@@ -511,7 +511,9 @@ struct PhysicsWorld::Impl {
       if (pos == c.lastPos && rot == c.lastRot) continue;
       c.lastPos = pos;
       c.lastRot = rot;
-      c.own->setWorldTransform(colliderPose(*c.collider));
+      // With no centre offset the shape sits at the object's own pose.
+      const Vec3 at = c.collider->center == Vec3(0) ? pos : t.transformPoint(c.collider->center);
+      c.own->setWorldTransform(toBt(at, rot));
       world->updateSingleAabb(c.own.get());
     }
   }
