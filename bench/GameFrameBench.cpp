@@ -31,6 +31,8 @@
 
 #include "Figures.h"
 #include "Scripts/GameManager.h"
+#include "app/rig/HeadlessGame.h"
+#include "app/rig/LevelRunDriver.h"
 #include "content/Templates.h"
 #include "content/levels/Autopilot.h"
 #include "content/levels/TrackLevel.h"
@@ -40,8 +42,6 @@
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
 #include "reliability/CountingAllocator.h"
-#include "tools/rig/HeadlessGame.h"
-#include "tools/rig/LevelRunDriver.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "app/rig/HeadlessGame.h"
+#include "app/rig/LevelRunDriver.h"
 #include "content/levels/Autopilot.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
 #include "support/TestEngine.h"
-#include "tools/rig/HeadlessGame.h"
-#include "tools/rig/LevelRunDriver.h"
 
 namespace {
 
