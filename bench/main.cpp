@@ -242,9 +242,21 @@ int main(int argc, char** argv) {
     }
     rows.push_back(r);
   }
-  // Figures handed over without a declared goal still show.
+  // Figures handed over without a declared goal still show; a benchmark
+  // without one that failed is a row of its own, its figures not measured.
+  std::set<std::string> declaredBenchmarks;
+  for (const bench::Goal* g : bench::declaredGoals()) declaredBenchmarks.insert(g->benchmark);
   for (const bench::Figure& f : bench::reportedFigures())
     if (!goalNames.count(f.what)) rows.push_back({f, true, true, "", true});
+  for (const auto& [function, error] : rec.failed)
+    if (!declaredBenchmarks.count(function)) {
+      Row r;
+      r.figure.what = "the figures of " + function;
+      r.measured = false;
+      r.hasGoal = false;
+      r.note = error;
+      rows.push_back(r);
+    }
   for (const Row& r : externalRows()) rows.push_back(r);
 
   std::printf("\n%-44s %18s %16s %10s %12s  %s\n", "figure", "measured", "baseline", "value", "goal", "");

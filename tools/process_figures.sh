@@ -27,7 +27,7 @@ trap cleanup EXIT
 row 'start-up to first Splash frame, headless' ms 250 lower
 row 'peak memory, level 100 run, headless' MB 200 lower
 row 'start-up to first Splash frame, windowed' ms 1000 lower
-row 'peak memory, level 100 run, windowed' MB 200 lower
+row 'peak memory, level 100 run, windowed' MB 180 lower
 row 'draw calls, level 100 run, windowed' n 300 lower
 row 'triangles, level 100 run, windowed' n 250000 lower
 

@@ -33,7 +33,7 @@ DOWNLOAD='browser download, gzip'
 FIRST_FRAME='first frame in headless Chromium, from navigation'
 row "$SIM_NATIVE" x 1 higher
 row "$SIM_WASM" x 1 higher
-row "$SIM_RATIO" x 0.5 higher
+row "$SIM_RATIO" x 0.75 higher
 row "$DOWNLOAD" MB 12 lower
 row "$FIRST_FRAME" ms 5000 lower
 

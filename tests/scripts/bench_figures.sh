@@ -52,7 +52,7 @@ peak memory, level 100 run, windowed\t-
 draw calls, level 100 run, windowed\t-
 triangles, level 100 run, windowed\t-' "windowed rows not measured, headless ones measured"
 if command -v Xvfb >/dev/null; then
-  grep -q $'^peak memory, level 100 run, windowed\t-\tMB\t200\tlower\tthe level run exited with status 1 (planted: the window run fails' \
+  grep -qE $'^peak memory, level 100 run, windowed\t-\tMB\t[0-9]+\tlower\tthe level run exited with status 1 \\(planted: the window run fails' \
     "$WORK/figures" || fail "the failed run's row does not say why: $(grep 'peak memory, level 100 run, windowed' "$WORK/figures")"
 fi
 
@@ -73,7 +73,7 @@ rc=0
 SKY_CHROMIUM="$WORK/no-chromium" "$TOOLS/web_figures.sh" "$GAME" "$WORK/site" 1 >"$WORK/web" 2>/dev/null || rc=$?
 expect_eq "$rc $(grep -c $'^level 100 simulation, [^\t]*\t-\t' "$WORK/web")" "1 3" \
   "a crashing wasm build"$'\n'"$(cat "$WORK/web")"
-grep -q $'^level 100 simulation, wasm under node vs native\t-\tx\t0.5\thigher\t.*exited with status 134' "$WORK/web" ||
+grep -q $'^level 100 simulation, wasm under node vs native\t-\tx\t[0-9.]*\thigher\t.*exited with status 134' "$WORK/web" ||
   fail "the crash is not the reason given: $(grep 'vs native' "$WORK/web")"
 grep -q $'^browser download, gzip\t[0-9.]*\tMB' "$WORK/web" || fail "the download of the files there is not measured"
 grep -q $'^first frame in headless Chromium, from navigation\t-\t' "$WORK/web" || fail "a first frame without Chromium"
