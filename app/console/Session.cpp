@@ -6,6 +6,7 @@
 #include "content/levels/Autopilot.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/record/RecordService.h"
 #include "platform/sdk/SdkServices.h"
 #include "shell/SceneNames.h"
 
@@ -33,6 +34,8 @@ Session::Session(const Options& o) {
   for (const std::string& flag : o.extra)
     if (flag == "--autopilot") content::keepAutopilotOn(*engine_, true);
   sky::SdkServices::install(*engine_, dataDir_);
+  // After the preferences: a damaged save file has been moved aside by now.
+  sky::RecordService::install(*engine_, std::filesystem::path(dataDir_) / "prefs.sqlite3");
 }
 
 Session::~Session() {
