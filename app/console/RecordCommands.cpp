@@ -63,7 +63,9 @@ std::string cmdGhost(Context& ctx, const Args& a) {
     ctx.out << "ghost " << (c >= 0 && c <= 2 ? kChoices[c] : "off") << '\n';
     if (RunRecords* rr = RunRecords::instance.get()) {
       for (auto& g : rr->ghosts)
-        if (g) ctx.out << "racing " << g->label << '\n';
+        if (g)
+          ctx.out << "racing " << g->label << " finish " << g->run.finishMs << " steps " << g->run.carTrack.steps()
+                  << '\n';
       if (!rr->ghostMessage.empty()) ctx.out << "note " << rr->ghostMessage << '\n';
     }
     return {};
