@@ -5,6 +5,12 @@
 #include <ostream>
 
 #include "app/console/Console.h"
+#include "content/Templates.h"
+#include "content/UiBuilder.h"
+#include "content/levels/TrackLevel.h"
+#include "content/records/RecordScreens.h"
+#include "platform/vehicle/CarController.h"
+#include "records/ReplayView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -93,6 +99,46 @@ std::string cmdGhost(Context& ctx, const Args& a) {
   return {};
 }
 
+std::string levelPathOf(const RunRecording& r) {
+  switch (r.mode) {
+    case 1: return content::kFreeParkPath;
+    case 2: return content::levelTemplatePath(r.level + 1);
+    case 3: return content::levelTemplatePath(100 - r.level);
+    case 4: return content::kRaceTrackPath;
+    default: return {};
+  }
+}
+
+// Plays the last run: in the level run it was driven in when that is the
+// scene (WATCH REPLAY), otherwise in a fresh copy of its level.
+std::string watchReplay(Context& ctx) {
+  if (!RunRecords::hasLastRun) return "replay watch: no run to watch (play one or replay load FILE)";
+  const RunRecording& run = RunRecords::lastRun;
+  RunRecords* rr = RunRecords::instance.get();
+  ReplayView* view = ReplayView::instance.get();
+  if (view && rr && rr->mode == run.mode && rr->level == run.level) {
+    view->watchReplay();
+  } else {
+    const std::string path = levelPathOf(run);
+    if (path.empty() || run.level < 0 || run.level >= records::levelCountOf(run.mode) || run.car < 0 || run.car > 9)
+      return "replay watch: the replay names no level of this game";
+    content::requestLevelPlay(ctx.engine, path, run.car + 1);
+    if (ctx.frame) ctx.frame(1.0f / ctx.fps);
+    else ctx.engine.tick(1.0f / ctx.fps);
+    auto* level = ctx.engine.findComponent<content::TrackLevel>();
+    CarController* car = CarController::playerCar(ctx.engine);
+    if (!level || !car) return "replay watch: " + path + " did not build";
+    ctx.engine.build([&] {
+      Object* canvas = content::UiBuilder(ctx.engine).canvas("ReplayCanvas");
+      view = content::buildReplayView(ctx.engine, canvas);
+    });
+    view->play(run, &car->object(), &level->object());
+  }
+  if (!view || !view->playing) return "replay watch: the replay could not start";
+  ctx.out << view->describe();
+  return {};
+}
+
 std::string cmdReplay(Context& ctx, const Args& a) {
   if (a.size() == 3 && a[1] == "save") {
     if (!RunRecords::hasLastRun) return "replay save: no run has been played yet";
@@ -132,7 +178,34 @@ std::string cmdReplay(Context& ctx, const Args& a) {
             << '\n';
     return {};
   }
-  return "usage: replay save FILE | replay load FILE | replay info";
+  if (a.size() == 2 && a[1] == "watch") return watchReplay(ctx);
+  if (a.size() == 3 && a[1] == "camera") {
+    ReplayView* v = ReplayView::instance.get();
+    const int mode = a[2] == "chase" ? 0 : a[2] == "trackside" ? 1 : a[2] == "orbit" ? 2 : -1;
+    if (!v || !v->playing) return "replay camera: no replay is playing";
+    if (mode < 0) return "replay camera: '" + a[2] + "' is not chase, trackside or orbit";
+    v->setCamera(mode);
+    ctx.out << v->describe();
+    return {};
+  }
+  if (a.size() == 3 && a[1] == "speed") {
+    ReplayView* v = ReplayView::instance.get();
+    const int index = a[2] == "pause" ? 0 : a[2] == "0.25" ? 1 : a[2] == "1" ? 2 : a[2] == "4" ? 3 : -1;
+    if (!v || !v->playing) return "replay speed: no replay is playing";
+    if (index < 0) return "replay speed: '" + a[2] + "' is not pause, 0.25, 1 or 4";
+    v->setSpeed(index);
+    ctx.out << v->describe();
+    return {};
+  }
+  if (a.size() == 2 && (a[1] == "status" || a[1] == "close")) {
+    ReplayView* v = ReplayView::instance.get();
+    if (!v) return "replay " + a[1] + ": no replay view in this scene";
+    if (a[1] == "close") v->closeReplay();
+    ctx.out << v->describe();
+    return {};
+  }
+  return "usage: replay save FILE | load FILE | info | watch | camera chase|trackside|orbit | speed pause|0.25|1|4 | "
+         "status | close";
 }
 
 }  // namespace
@@ -147,8 +220,10 @@ const std::vector<Command>& recordCommands() {
        "print or choose the ghost that races beside the player (on = best); save: the ghost of this level run's "
        "last finished run to FILE",
        cmdGhost},
-      {"replay", "replay save FILE | load FILE | info",
-       "write the last run's replay to FILE, read one (it becomes the last run), or describe the last run",
+      {"replay", "replay save FILE | load FILE | info | watch | camera C | speed S | status | close",
+       "write the last run's replay to FILE, read one (it becomes the last run), describe the last run, play it "
+       "(in its level run, or in a copy of its level), choose the camera (chase, trackside, orbit) or the speed "
+       "(pause, 0.25, 1, 4), print where it is, or close it",
        cmdReplay},
   };
   return table;

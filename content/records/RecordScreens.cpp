@@ -3,6 +3,8 @@
 #include "Scripts/GameManager.h"
 #include "ads/popups/gamead_manager.h"
 #include "content/UiBuilder.h"
+#include "platform/render/Camera.h"
+#include "records/ReplayView.h"
 #include "records/RunRecords.h"
 
 namespace content {
@@ -14,30 +16,90 @@ namespace {
 const Color kCard{0.07f, 0.1f, 0.2f, 0.95f};
 const Color kGold{1, 0.8f, 0.15f, 1};
 const Color kWhite{1, 1, 1, 1};
+const Color kBlue{0.15f, 0.45f, 0.9f, 1};
+const Color kPurple{0.55f, 0.2f, 0.8f, 1};
+// The outcome popups stand right of the rectangle banner (see the run's
+// scene); the replay's controls stand where they do.
+constexpr float kBesideRect = 0.735f;
 
-// The result card of an outcome screen: the run's time and medal, then the
-// gap to the best. It stands left of the screen's box, over the space the
-// rectangle banner leaves above itself.
-void resultCard(UiBuilder& ui, RunRecords& rr, Object* screen) {
-  Object* card = ui.panel(screen, "RunResult", at(0.24f, 0.78f, 820, 190), kCard, "rounded");
-  rr.resultTexts.push_back(ui.label(card, "Time", at(0.5f, 0.7f, 780, 70), "", 46, kGold));
-  rr.gapTexts.push_back(ui.label(card, "Gap", at(0.5f, 0.28f, 780, 60), "", 38, kWhite));
+Button* watchButton(UiBuilder& ui, Object* parent, const Rect& r, ReplayView* view) {
+  return ui.button(parent, "WatchReplay", r, "WATCH REPLAY", view, "watchReplay", {}, kPurple);
+}
+
+// The result card of an outcome screen: the run's time and medal, the gap
+// to the best and the replay. It stands left of the screen's box, above the
+// rectangle banner.
+void resultCard(UiBuilder& ui, RunRecords& rr, ReplayView* view, Object* screen) {
+  Object* card = ui.panel(screen, "RunResult", at(0.24f, 0.74f, 820, 300), kCard, "rounded");
+  rr.resultTexts.push_back(ui.label(card, "Time", at(0.5f, 0.8f, 780, 70), "", 46, kGold));
+  rr.gapTexts.push_back(ui.label(card, "Gap", at(0.5f, 0.55f, 780, 60), "", 38, kWhite));
+  watchButton(ui, card, at(0.5f, 0.2f, 460, 90), view);
 }
 
 }  // namespace
 
+ReplayView* buildReplayView(Engine& e, Object* canvas) {
+  UiBuilder ui(e);
+  Object* holder = e.createObject("ReplayView");
+  auto* view = holder->addComponent<ReplayView>();
+  Object* camObj = e.createObject("ReplayCamera", holder);
+  auto* cam = camObj->addComponent<Camera>();
+  cam->depth = 50;  // over the game's cameras while it plays
+  cam->fieldOfView = 55;
+  camObj->setActive(false);
+  view->camera = cam;
+
+  Object* panel = ui.node(canvas, "ReplayPanel", stretch());
+  panel->setActive(false);
+  view->panel = panel;
+  Object* info = ui.panel(panel, "Info", at(0.0f, 1.0f, 420, 150, 230, -100), kCard, "rounded");
+  ui.label(info, "Title", at(0.5f, 0.75f, 380, 56), "REPLAY", 40, kGold);
+  view->clockText = ui.label(info, "Clock", at(0.3f, 0.28f, 200, 56), "0:00.000", 34, kWhite);
+  view->modeText = ui.label(info, "Mode", at(0.75f, 0.28f, 200, 56), "", 26, kWhite);
+  Object* box = ui.panel(panel, "Controls", at(kBesideRect, 0.0f, 980, 280, 0, 160), kCard, "rounded");
+  const char* cameras[] = {"CHASE", "TRACKSIDE", "ORBIT"};
+  for (int i = 0; i < 3; ++i)
+    ui.button(box, std::string("Camera") + cameras[i], at(0.18f + 0.32f * i, 0.74f, 290, 100), cameras[i], view,
+              "setCamera", OpArg(i), kBlue);
+  const char* speeds[] = {"PAUSE", "x0.25", "x1", "x4"};
+  for (int i = 0; i < 4; ++i)
+    ui.button(box, std::string("Speed") + std::to_string(i), at(0.13f + 0.245f * i, 0.26f, 220, 100), speeds[i],
+              view, "setSpeed", OpArg(i), kBlue);
+  ui.button(panel, "Back", at(1.0f, 1.0f, 240, 110, -150, -90), "BACK", view, "closeReplay", {},
+            {0.85f, 0.2f, 0.2f, 1});
+  return view;
+}
+
 void buildRecordScreens(Engine& e, GameManager& gm, gamead_manager& ads, Object* canvas) {
   UiBuilder ui(e);
   auto* rr = e.createObject("RunRecords")->addComponent<RunRecords>();
+  ReplayView* view = buildReplayView(e, canvas);
   // Over the objective bar, shown and hidden with it.
   if (Object* bar = gm.objectivebarpanel.get()) {
     Object* strip = ui.panel(bar, "Records", at(0.5f, 1.0f, 1500, 64, 0, 40), kCard, "rounded");
     rr->medalTimesText = ui.label(strip, "MedalTimes", at(0.36f, 0.5f, 1040, 56), "", 32, kGold);
     rr->bestTimeText = ui.label(strip, "Best", at(0.84f, 0.5f, 460, 56), "", 32, kWhite);
   }
-  (void)canvas;
-  if (ads.Panel_PopupLevelComplete) resultCard(ui, *rr, ads.Panel_PopupLevelComplete.get());
-  if (gm.gamePlayPanels.size() > 4 && gm.gamePlayPanels[4]) resultCard(ui, *rr, gm.gamePlayPanels[4].get());
+  if (Object* popup = ads.Panel_PopupLevelComplete.get()) {
+    resultCard(ui, *rr, view, popup);
+    view->screens.push_back(popup);
+  }
+  if (gm.gamePlayPanels.size() > 5) {
+    if (Object* won = gm.gamePlayPanels[4].get()) {
+      resultCard(ui, *rr, view, won);
+      view->screens.push_back(won);
+    }
+    if (Object* failed = gm.gamePlayPanels[5].get()) {
+      Object* card = ui.panel(failed, "RunReplay", at(0.24f, 0.78f, 820, 150), kCard, "rounded");
+      watchButton(ui, card, at(0.5f, 0.5f, 460, 90), view);
+      view->screens.push_back(failed);
+    }
+  }
+  if (Object* fail = ads.Panel_PopupFail.get()) {
+    Object* card = ui.panel(fail, "RunReplay", at(0.24f, 0.78f, 820, 150), kCard, "rounded");
+    watchButton(ui, card, at(0.5f, 0.5f, 460, 90), view);
+    view->screens.push_back(fail);
+  }
 }
 
 }  // namespace content
