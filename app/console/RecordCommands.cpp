@@ -163,6 +163,12 @@ std::string cmdReplay(Context& ctx, const Args& a) {
             << records::formatTime(l.finishMs) << ' ' << l.seconds() << " s, " << l.movers.size() << " movers\n";
     return {};
   }
+  if (a.size() == 3 && a[1] == "info" && a[2] == "movers") {
+    if (!RunRecords::hasLastRun) return "replay info: no run has been played yet";
+    for (const auto& m : RunRecords::lastRun.movers)
+      ctx.out << "mover " << m.path << " keys " << m.track.keyCount() << '\n';
+    return {};
+  }
   if (a.size() == 2 && a[1] == "info") {
     if (!RunRecords::hasLastRun) return "replay info: no run has been played yet";
     const RunRecording& l = RunRecords::lastRun;

@@ -58,11 +58,9 @@ Pose PoseTrack::blend(const Key& a, const Key& b, double step) {
   const float t = static_cast<float>((step - a.step) / (b.step - a.step));
   Pose p;
   p.position = glm::mix(pa.position, pb.position, t);
-  Quat qb = pb.rotation;
-  if (glm::dot(pa.rotation, qb) < 0) qb = -qb;
-  const Quat q = pa.rotation * (1 - t) + qb * t;
-  const float len = glm::length(q);
-  p.rotation = len > 1e-6f ? q / len : pa.rotation;
+  // Spherical blending: a steady spin (rollers, sweepers) is exact between
+  // keys however far apart they are, so it costs a key per half turn at most.
+  p.rotation = glm::normalize(glm::slerp(pa.rotation, pb.rotation, t));
   return p;
 }
 

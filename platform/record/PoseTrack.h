@@ -1,7 +1,7 @@
 #pragma once
 // The path of one moving object, sampled once per physics step, kept small:
-// only the steps where straight-line motion (position) and normalized
-// linear blending (rotation) between kept poses would stray past the
+// only the steps where straight-line motion (position) and spherical
+// blending (rotation) between kept poses would stray past the
 // tolerance are kept, each quantized and delta-coded as varints. The
 // encoder checks its own decoder against every sample, so a decoded track
 // is within the tolerance of the recorded one at every step, whatever the

@@ -44,7 +44,6 @@ class RecordsJourney : public ::testing::Test {
 TEST_F(RecordsJourney, ABestOnlyFallsItsGhostFollowsItAndAMedalIsNeverLost) {
   // Author time = this car's fast run, so the fast run earns the author
   // medal and the slow one a lesser medal.
-  records::AuthorTable::instance().parse("");
   int fastMs = 0;
   {
     rig::HeadlessGame calibrate;
