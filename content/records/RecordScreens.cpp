@@ -23,17 +23,21 @@ const Color kPurple{0.55f, 0.2f, 0.8f, 1};
 constexpr float kBesideRect = 0.735f;
 
 Button* watchButton(UiBuilder& ui, Object* parent, const Rect& r, ReplayView* view) {
-  return ui.button(parent, "WatchReplay", r, "WATCH REPLAY", view, "watchReplay", {}, kPurple);
+  Button* b = ui.button(parent, "WatchReplay", r, "WATCH REPLAY", view, "watchReplay", {}, kPurple);
+  if (Text* t = b->object().getComponentInChildren<Text>()) t->fontSize = 30;
+  return b;
 }
 
 // The result card of an outcome screen: the run's time and medal, the gap
-// to the best and the replay. It stands left of the screen's box, above the
-// rectangle banner.
+// to the best and the replay. It stands at the left edge, in the band
+// between the top banner and the rectangle banner, which on a wide phone
+// screen (844x390) is about 180 units high and 660 wide.
+const Rect kCardRect = at(0.0f, 0.777f, 640, 170, 340, 0);
 void resultCard(UiBuilder& ui, RunRecords& rr, ReplayView* view, Object* screen) {
-  Object* card = ui.panel(screen, "RunResult", at(0.24f, 0.74f, 820, 300), kCard, "rounded");
-  rr.resultTexts.push_back(ui.label(card, "Time", at(0.5f, 0.8f, 780, 70), "", 46, kGold));
-  rr.gapTexts.push_back(ui.label(card, "Gap", at(0.5f, 0.55f, 780, 60), "", 38, kWhite));
-  watchButton(ui, card, at(0.5f, 0.2f, 460, 90), view);
+  Object* card = ui.panel(screen, "RunResult", kCardRect, kCard, "rounded");
+  rr.resultTexts.push_back(ui.label(card, "Time", at(0.5f, 0.74f, 620, 60), "", 40, kGold));
+  rr.gapTexts.push_back(ui.label(card, "Gap", at(0.26f, 0.27f, 310, 54), "", 30, kWhite));
+  watchButton(ui, card, at(0.75f, 0.27f, 300, 66), view);
 }
 
 }  // namespace
@@ -90,14 +94,14 @@ void buildRecordScreens(Engine& e, GameManager& gm, gamead_manager& ads, Object*
       view->screens.push_back(won);
     }
     if (Object* failed = gm.gamePlayPanels[5].get()) {
-      Object* card = ui.panel(failed, "RunReplay", at(0.24f, 0.78f, 820, 150), kCard, "rounded");
-      watchButton(ui, card, at(0.5f, 0.5f, 460, 90), view);
+      Object* card = ui.panel(failed, "RunReplay", kCardRect, kCard, "rounded");
+      watchButton(ui, card, at(0.5f, 0.5f, 400, 84), view);
       view->screens.push_back(failed);
     }
   }
   if (Object* fail = ads.Panel_PopupFail.get()) {
-    Object* card = ui.panel(fail, "RunReplay", at(0.24f, 0.78f, 820, 150), kCard, "rounded");
-    watchButton(ui, card, at(0.5f, 0.5f, 460, 90), view);
+    Object* card = ui.panel(fail, "RunReplay", kCardRect, kCard, "rounded");
+    watchButton(ui, card, at(0.5f, 0.5f, 400, 84), view);
     view->screens.push_back(fail);
   }
 }
