@@ -39,13 +39,26 @@ std::string cmdTimes(Context& ctx, const Args& a) {
             << "new best " << (rr->newBest ? "true" : "false") << '\n';
     return {};
   }
+  if (a.size() == 2 && a[1] == "saved") {
+    // One line a kept best, "key kind value" like pref dump, for the kill
+    // test: the time, and the finish of the ghost kept with it.
+    RecordStore& store = RecordService::of(ctx.engine).store();
+    for (const BestTime& b : store.bests()) {
+      RunRecording g;
+      const auto bytes = store.ghost(b.mode, b.level);
+      const bool readable = !bytes.empty() && g.decode(bytes, RunRecording::Kind::Ghost).empty();
+      ctx.out << "record:" << records::modeWord(b.mode) << ':' << b.level + 1 << " best " << b.ms << '+' << b.respawns
+              << " medal " << b.medal << " ghost " << (readable ? std::to_string(g.finishMs) : "none") << '\n';
+    }
+    return {};
+  }
   std::vector<int> modes = {2, 3, 4, 1};
   if (a.size() == 2) {
     const int m = records::modeCodeOf(a[1]);
-    if (m == 0) return "times: '" + a[1] + "' is not a mode (classic, timer, race, park, or run)";
+    if (m == 0) return "times: '" + a[1] + "' is not a mode (classic, timer, race, park), run or saved";
     modes = {m};
   } else if (a.size() > 2) {
-    return "usage: times [classic|timer|race|park|run]";
+    return "usage: times [classic|timer|race|park|run|saved]";
   }
   RecordStore& store = RecordService::of(ctx.engine).store();
   const auto& table = records::AuthorTable::instance();
@@ -218,9 +231,10 @@ std::string cmdReplay(Context& ctx, const Args& a) {
 
 const std::vector<Command>& recordCommands() {
   static const std::vector<Command> table = {
-      {"times", "times [MODE|run]",
+      {"times", "times [MODE|run|saved]",
        "print each level's best time (+N respawns), medal, author time and whether a ghost is kept (MODE: "
-       "classic, timer, race, park); run: this run's clock, time, medal and whether it is a new best",
+       "classic, timer, race, park); run: this run's clock, time, medal and whether it is a new best; saved: each "
+       "kept best with its ghost's finish, one line each",
        cmdTimes},
       {"ghost", "ghost [on|off|best|author] | ghost save FILE",
        "print or choose the ghost that races beside the player (on = best); save: the ghost of this level run's "

@@ -22,8 +22,10 @@ class GhostCar : public sky::Component {
   double clockSteps = 0;
 
   // The ghost of `run` named `label`, at its start pose; null when the car
-  // template is missing.
-  static GhostCar* spawn(sky::Engine& engine, sky::RunRecording run, const std::string& label);
+  // template is missing. `seeThrough` false gives the replay's stand-in for
+  // a car that is gone: solid, with no plate, still acting on nothing.
+  static GhostCar* spawn(sky::Engine& engine, sky::RunRecording run, const std::string& label,
+                         bool seeThrough = true);
   // Puts the ghost where the run was after `steps` steps of its clock.
   void showAt(double steps);
 

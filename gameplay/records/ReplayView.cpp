@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "records/GhostCar.h"
 #include "records/Medals.h"
 #include "records/RunRecords.h"
 
@@ -47,8 +48,29 @@ void ReplayView::start() { instance = this; }
 
 void ReplayView::watchReplay() {
   GameManager* g = GameManager::instance.get();
-  if (!RunRecords::hasLastRun || !g) return;
-  play(RunRecords::lastRun, g->playerCarfff.get(), g->gameplaylevelobjshide3.get());
+  if (!RunRecords::hasLastRun || !g || playing) return;
+  Object* runCar = g->playerCarfff.get();
+  Object* runLevel = g->gameplaylevelobjshide3.get();
+  if (runCar && runLevel) {
+    play(RunRecords::lastRun, runCar, runLevel);
+  } else if (buildStandIns(RunRecords::lastRun)) {
+    play(RunRecords::lastRun, standIns_[1].get(), standIns_[0].get());
+  }
+}
+
+bool ReplayView::buildStandIns(const RunRecording& recorded) {
+  GameManager* g = GameManager::instance.get();
+  const std::string path = g ? g->levelTemplatePath() : std::string();
+  if (path.empty()) return false;
+  Object* level = engine().instantiate(path);
+  GhostCar* stand = level ? GhostCar::spawn(engine(), recorded, "REPLAY", false) : nullptr;
+  if (!stand) {
+    if (level) engine().destroy(level);
+    return false;
+  }
+  standIns_ = {level, &stand->object()};
+  if (Object* env = engine().instantiate("Environment/Final Environment")) standIns_.push_back(env);
+  return true;
 }
 
 bool ReplayView::play(const RunRecording& recorded, Object* carObject, Object* root) {
@@ -123,6 +145,9 @@ void ReplayView::closeReplay() {
   for (auto& s : hidden_)
     if (s) s->setActive(true);
   hidden_.clear();
+  for (auto& o : standIns_)
+    if (o) engine().destroy(o.get());
+  standIns_.clear();
 }
 
 void ReplayView::update() {

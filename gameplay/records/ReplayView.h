@@ -62,6 +62,10 @@ class ReplayView : public sky::Component {
   void showPoses();
   void placeCamera();
   sky::RunRecording run_;
+  // A copy of the level and a stand-in car, made when the run's own are
+  // gone (the outcome screens destroy them); removed when it closes.
+  bool buildStandIns(const sky::RunRecording& run);
+  std::vector<sky::Ref<sky::Object>> standIns_;
   std::vector<Mover> movers_;
   std::vector<sky::Ref<sky::Object>> hidden_;
   sky::Pose carBefore_;

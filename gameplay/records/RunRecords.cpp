@@ -4,6 +4,7 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/MenuManager.h"
+#include "Scripts/PlayerCar.h"
 #include "ads/All_AdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -131,7 +132,10 @@ void RunRecords::fixedUpdate() {
     beginRecording();
   }
   if (finished) return;
-  if (g->ending() == GameManager::Ending::win && !g->raceLost()) {
+  // A finish is the car's contact with the line; a win raised any other
+  // way (a control that ends the run at once) has no time to keep.
+  const PlayerCar* car = PlayerCar::instance.get();
+  if (g->ending() == GameManager::Ending::win && !g->raceLost() && car && car->finishlinebool) {
     finishRun();
     return;
   }
