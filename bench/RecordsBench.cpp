@@ -19,8 +19,8 @@
 #include "records/AuthorTable.h"
 #include "records/GhostCar.h"
 #include "records/RunRecords.h"
-#include "tools/rig/HeadlessGame.h"
-#include "tools/rig/LevelRunDriver.h"
+#include "app/rig/HeadlessGame.h"
+#include "app/rig/LevelRunDriver.h"
 
 namespace {
 

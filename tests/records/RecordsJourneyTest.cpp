@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "records/AuthorTable.h"
-#include "tools/rig/HeadlessGame.h"
+#include "app/rig/HeadlessGame.h"
 
 namespace {
 
