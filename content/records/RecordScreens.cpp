@@ -99,6 +99,9 @@ void buildRecordScreens(Engine& e, GameManager& gm, gamead_manager& ads, Object*
       view->screens.push_back(failed);
     }
   }
+  // The bars of the finish and the crash stay up under the popups.
+  for (const Ref<Object>& bar : {gm.winbarpanel, gm.losebarpanel})
+    if (bar) view->screens.push_back(bar);
   if (Object* fail = ads.Panel_PopupFail.get()) {
     Object* card = ui.panel(fail, "RunReplay", kCardRect, kCard, "rounded");
     watchButton(ui, card, at(0.5f, 0.5f, 400, 84), view);

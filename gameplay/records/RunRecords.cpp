@@ -114,7 +114,6 @@ void RunRecords::startRecorder() {
   GameManager* g = GameManager::instance.get();
   car_ = g->playerCarfff;
   std::vector<std::pair<std::string, Object*>> movers;
-  moverPaths_.clear();
   if (Object* root = g->gameplaylevelobjshide3.get())
     for (Rigidbody* rb : root->getComponentsInChildren<Rigidbody>(true))
       if (std::string path = pathBelow(root, &rb->object()); !path.empty())
@@ -179,6 +178,14 @@ bool RunRecords::parkLapDone() {
 void RunRecords::update() {
   for (auto& ghost : ghosts)
     if (ghost) ghost->clockSteps = clockSteps;
+  // The records' events follow the game's own events of the win, which the
+  // outcome screens send.
+  if (!pendingEvents_.empty())
+    if (GameManager* g = GameManager::instance.get(); g && g->runState() != "ending" && g->runState() != "driving") {
+      for (const std::string& name : pendingEvents_)
+        if (All_AdsManager::Instance) All_AdsManager::Instance->LogEvent(name);
+      pendingEvents_.clear();
+    }
 }
 
 void RunRecords::keepLastRun(int finishMs) {
@@ -257,8 +264,13 @@ std::string RunRecords::eventWord() const {
 }
 
 void RunRecords::logRecordEvent(const std::string& what) {
-  if (All_AdsManager::Instance)
-    All_AdsManager::Instance->LogEvent("lvl_" + eventWord() + "_" + std::to_string(level + 1) + "_" + what);
+  const std::string name = "lvl_" + eventWord() + "_" + std::to_string(level + 1) + "_" + what;
+  // A park lap has no outcome screen: its events go at once.
+  if (mode == 1) {
+    if (All_AdsManager::Instance) All_AdsManager::Instance->LogEvent(name);
+  } else {
+    pendingEvents_.push_back(name);
+  }
 }
 
 SKY_BIND(RunRecords) {

@@ -89,5 +89,5 @@ class RunRecords : public sky::Component {
   int carIndex_ = 0;
   bool outcomeSeen_ = false;
   sky::Ref<sky::Object> car_;
-  std::vector<std::string> moverPaths_;
+  std::vector<std::string> pendingEvents_;
 };
