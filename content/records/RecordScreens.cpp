@@ -56,10 +56,11 @@ ReplayView* buildReplayView(Engine& e, Object* canvas) {
   Object* panel = ui.node(canvas, "ReplayPanel", stretch());
   panel->setActive(false);
   view->panel = panel;
-  Object* info = ui.panel(panel, "Info", at(0.0f, 1.0f, 420, 150, 230, -100), kCard, "rounded");
-  ui.label(info, "Title", at(0.5f, 0.75f, 380, 56), "REPLAY", 40, kGold);
-  view->clockText = ui.label(info, "Clock", at(0.3f, 0.28f, 200, 56), "0:00.000", 34, kWhite);
-  view->modeText = ui.label(info, "Mode", at(0.75f, 0.28f, 200, 56), "", 26, kWhite);
+  // Left of the top banner at every width.
+  Object* info = ui.panel(panel, "Info", at(0.0f, 1.0f, 440, 150, 240, -100), kCard, "rounded");
+  ui.label(info, "Title", at(0.27f, 0.72f, 200, 56), "REPLAY", 38, kGold);
+  view->clockText = ui.label(info, "Clock", at(0.72f, 0.72f, 210, 56), "0:00.000", 34, kWhite);
+  view->modeText = ui.label(info, "Mode", at(0.5f, 0.27f, 400, 50), "", 28, kWhite);
   Object* box = ui.panel(panel, "Controls", at(kBesideRect, 0.0f, 980, 280, 0, 160), kCard, "rounded");
   const char* cameras[] = {"CHASE", "TRACKSIDE", "ORBIT"};
   for (int i = 0; i < 3; ++i)
