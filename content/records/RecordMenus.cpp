@@ -54,7 +54,9 @@ void buildRecordMenus(MenuScene& s) {
     auto* ghost = settings->addComponent<GhostSetting>();
     Button* b = s.ui.button(window, "GhostChoice", Rect{{0, 1}, {0, 1}, {680, -330}, {360, 90}}, "GHOST: OFF", ghost,
                             "nextGhostChoice", {}, palette::blue);
-    ghost->caption = b->object().getComponentInChildren<Text>();
+    // The menu's button draws its caption in its last text (the first is
+    // the plain button's own, left empty).
+    if (auto texts = b->object().getComponentsInChildren<Text>(true); !texts.empty()) ghost->caption = texts.back();
   }
 }
 

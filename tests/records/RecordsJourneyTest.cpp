@@ -81,9 +81,26 @@ TEST_F(RecordsJourney, ABestOnlyFallsItsGhostFollowsItAndAMedalIsNeverLost) {
   EXPECT_EQ(row[2], "author");
   EXPECT_EQ(row[3], "yes");
 
+  // In the menu: the grid shows the level's medal and the next level to
+  // play, the awards screen the medal totals, and the settings' ghost
+  // control steps through its choices.
+  const std::string menu = game.run(
+      "load MainMenu; wait 2; active MenuManager.level_selection true; frames 2; "
+      "text /MainMenu/Canvas/ClassicLevels/Viewport/Content/Level1/Medal; "
+      "active /MainMenu/Canvas/ClassicLevels/Viewport/Content/Level1/Next; "
+      "active /MainMenu/Canvas/ClassicLevels/Viewport/Content/Level2/Next; "
+      "active MenuManager.level_selection false; active MenuManager.Achievements_panel true; frames 2; "
+      "text /MainMenu/Canvas/AchievementsPanel/Window/MedalTotals/Text; "
+      "active MenuManager.Achievements_panel false; active MenuManager.settings true; frames 2; "
+      "text /MainMenu/Canvas/Settings/Window/GhostChoice/Text; click /MainMenu/Canvas/Settings/Window/GhostChoice; "
+      "text /MainMenu/Canvas/Settings/Window/GhostChoice/Text; ghost");
+  EXPECT_EQ(menu,
+            "A\nfalse\ntrue\nAUTHOR 1   GOLD 0   SILVER 0   BRONZE 0   BEST TIMES 1\nGHOST: OFF\nGHOST: MY BEST\n"
+            "ghost best\n");
+
   // The kept ghost is the fast run: it races beside the player and reaches
   // its finish on the step the run clock reached it.
-  const std::string ghost = game.run("ghost best; " + std::string(kLevel1) + "autopilot on; wait 20; ghost");
+  const std::string ghost = game.run(std::string(kLevel1) + "autopilot on; wait 20; ghost");
   EXPECT_NE(ghost.find("racing MY BEST finish " + std::to_string(fastMs) + " steps " + std::to_string(fastMs / 20)),
             std::string::npos)
       << ghost;
