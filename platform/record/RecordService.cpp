@@ -12,9 +12,12 @@ RecordService& RecordService::of(Engine& engine) {
   return engine.addSystem<RecordService>(std::make_unique<MemoryRecordStore>());
 }
 
-RecordService& RecordService::install(Engine& engine, const std::filesystem::path& saveFile) {
+RecordService& RecordService::install(Engine& engine, const std::filesystem::path& saveFile,
+                                      const std::filesystem::path& damagedFile) {
   if (auto* s = engine.system<RecordService>()) return *s;
-  return engine.addSystem<RecordService>(std::make_unique<SqliteRecordStore>(saveFile));
+  auto store = std::make_unique<SqliteRecordStore>(saveFile);
+  if (!damagedFile.empty()) store->salvageFrom(damagedFile);
+  return engine.addSystem<RecordService>(std::move(store));
 }
 
 void RecordService::fixedStep(float) { recorder_.sample(); }

@@ -19,8 +19,11 @@ class RecordService final : public EngineSystem {
 
   static RecordService& of(Engine& engine);
   static RecordService& current() { return of(Engine::current()); }
-  // Records in the SQLite file at `saveFile` (the preferences' file).
-  static RecordService& install(Engine& engine, const std::filesystem::path& saveFile);
+  // Records in the SQLite file at `saveFile` (the preferences' file); when
+  // the preferences moved a damaged file aside (`damagedFile`), the records
+  // it still holds are read back from it.
+  static RecordService& install(Engine& engine, const std::filesystem::path& saveFile,
+                                const std::filesystem::path& damagedFile = {});
 
   RecordStore& store() { return *store_; }
   RunRecorder& recorder() { return recorder_; }

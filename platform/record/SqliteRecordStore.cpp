@@ -67,6 +67,15 @@ void SqliteRecordStore::load() {
     logError("records: could not read the best times (" + sqliteError(db_) + ")");
     return;
   }
+  int kept = 0;
+  const int skipped = readRows(select, kept);
+  if (skipped > 0)
+    logError("records: " + std::to_string(skipped) + " damaged best time(s) in " + path_.string() +
+             " were skipped; the others are kept");
+  sqlite3_finalize(select);
+}
+
+int SqliteRecordStore::readRows(sqlite3_stmt* select, int& kept) {
   int skipped = 0;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -98,13 +107,34 @@ void SqliteRecordStore::load() {
       ghost.assign(p, p + sqlite3_column_bytes(select, 6));
     }
     cache_.keep(b, ghost);
+    ++kept;
   }
   if (rc != SQLITE_DONE)
-    logError("records: reading the best times stopped early (" + sqliteError(db_) + "); kept what was read");
-  if (skipped > 0)
-    logError("records: " + std::to_string(skipped) + " damaged best time(s) in " + path_.string() +
-             " were skipped; the others are kept");
-  sqlite3_finalize(select);
+    logError(std::string("records: reading the best times stopped early (") + sqlite3_errstr(rc) + "); kept what was read");
+  return skipped;
+}
+
+int SqliteRecordStore::salvageFrom(const std::filesystem::path& damagedFile) {
+  sqlite3* old = nullptr;
+  int kept = 0;
+  // Read-only and immutable: the damaged file stays as it was found.
+  const std::string uri = "file:" + damagedFile.string() + "?immutable=1";
+  if (damagedFile.string().find_first_of("?#%") == std::string::npos &&
+      sqlite3_open_v2(uri.c_str(), &old, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+          SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(old, kSelect, -1, &select, nullptr) == SQLITE_OK) {
+      MemoryRecordStore before = cache_;
+      readRows(select, kept);
+      // Into the fresh file too.
+      for (const BestTime& b : cache_.bests())
+        if (before.best(b.mode, b.level) != b) keep(b, cache_.ghost(b.mode, b.level));
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(old);
+  if (kept > 0) logError("records: " + std::to_string(kept) + " best time(s) read back from the damaged save");
+  return kept;
 }
 
 bool SqliteRecordStore::keep(const BestTime& b, const std::vector<std::uint8_t>& ghost) {

@@ -30,10 +30,16 @@ class SqliteRecordStore final : public RecordStore {
   void dropGhost(int mode, int level) override;
 
   bool isPersistent() const { return db_ != nullptr; }
+  // Takes in the records that can still be read from a damaged save file
+  // the preferences moved aside (rows up to the first unreadable page);
+  // how many came back.
+  int salvageFrom(const std::filesystem::path& damagedFile);
 
  private:
   void open();
   void load();
+  // Reads the rows of an open `select` into the cache; the count skipped.
+  int readRows(sqlite3_stmt* select, int& kept);
   void close();
 
   std::filesystem::path path_;

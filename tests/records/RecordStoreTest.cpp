@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/record/SqliteRecordStore.h"
@@ -82,6 +83,28 @@ TEST_F(RecordStoreFile, ADamagedRowIsSkippedAndTheRestLoads) {
   EXPECT_EQ(again.best(2, 0)->ms, 23140);
   EXPECT_TRUE(again.ghost(2, 0).empty());
   EXPECT_EQ(again.ghost(2, 1), std::vector<std::uint8_t>{2});
+}
+
+// The preferences move a damaged save aside and start a fresh file; the
+// records that can still be read from the old one come along.
+TEST_F(RecordStoreFile, RecordsComeBackFromASaveMovedAside) {
+  const std::filesystem::path aside = dir / "prefs.sqlite3.damaged";
+  {
+    SqliteRecordStore records(aside);
+    records.keep(BestTime{3, 9, 51000, 2, 4, 2}, {7, 7, 7});
+  }
+  {
+    SqliteRecordStore fresh(file);
+    EXPECT_EQ(fresh.salvageFrom(aside), 1);
+    EXPECT_EQ(fresh.best(3, 9)->ms, 51000);
+  }
+  SqliteRecordStore reopened(file);
+  EXPECT_EQ(reopened.best(3, 9), (BestTime{3, 9, 51000, 2, 4, 2}));
+  EXPECT_EQ(reopened.ghost(3, 9), (std::vector<std::uint8_t>{7, 7, 7}));
+  // A file that is no database gives nothing back, and nothing breaks.
+  std::ofstream(dir / "junk") << "not a database";
+  EXPECT_EQ(reopened.salvageFrom(dir / "junk"), 0);
+  EXPECT_EQ(reopened.bests().size(), 1u);
 }
 
 TEST_F(RecordStoreFile, AFolderThatCannotHoldAFileKeepsRecordsForTheSession) {
