@@ -76,19 +76,20 @@ void BM_LevelHundredRecording(benchmark::State& state) {
   for (auto _ : state) {
     rig::HeadlessGame game({}, 7);
     game.run(rig::classicLevelCommands(100));
+    sky::RecordService::of(game.engine()).recorder().setKeepCarSamples(true);
     if (!rig::startDriving(game, 30)) {
       state.SkipWithError("no level run with a car");
       break;
     }
     for (int i = 0; i < 60 * 60; ++i) game.tick();  // a minute of driving
     const sky::RunRecorder& rec = sky::RecordService::of(game.engine()).recorder();
-    const sky::PoseTrack track = sky::PoseTrack::fromSamples(rec.carSamples());
+    const sky::PoseTrack track = rec.carTrack();
     const sky::PoseTrack::Error err = track.errorAgainst(rec.carSamples());
     sky::RunRecording run;
     run.mode = 2;
     run.level = 99;
     run.carTrack = track;
-    for (const auto& m : rec.movers()) run.movers.push_back({m.path, sky::PoseTrack::fromSamples(m.samples)});
+    for (auto& m : rec.moverTracks()) run.movers.push_back({std::move(m.path), std::move(m.track)});
     const double minutes = run.seconds() / 60;
     const auto replay = run.encode(sky::RunRecording::Kind::Replay);
     sky::RunRecording ghost = run;

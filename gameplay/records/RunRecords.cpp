@@ -151,9 +151,8 @@ void RunRecords::fixedUpdate() {
     return;
   }
   // A respawn or a revive shows as a jump between two samples.
-  const auto& s = rec.carSamples();
-  if (s.size() >= 2 && static_cast<int>(s.size()) > clockSteps &&
-      glm::distance(s[s.size() - 1].position, s[s.size() - 2].position) > kRespawnJump)
+  if (rec.steps() >= 2 && rec.steps() > clockSteps &&
+      glm::distance(rec.carLast().position, rec.carBeforeLast().position) > kRespawnJump)
     ++respawns;
   clockSteps = rec.steps();
   const bool running = (state == "driving" || state == "ending") && car_;
@@ -168,9 +167,9 @@ void RunRecords::fixedUpdate() {
 }
 
 bool RunRecords::parkLapDone() {
-  const auto& s = RecordService::of(engine()).recorder().carSamples();
-  if (s.empty()) return false;
-  const float from = glm::distance(s.back().position, s.front().position);
+  const RunRecorder& rec = RecordService::of(engine()).recorder();
+  if (rec.steps() == 0) return false;
+  const float from = glm::distance(rec.carLast().position, rec.carFirst().position);
   if (from > kLapAway) lapAway_ = true;
   return lapAway_ && from < kLapHome;
 }
@@ -198,8 +197,8 @@ void RunRecords::keepLastRun(int finishMs) {
   r.respawns = respawns;
   r.sky = prefs::getInt(keys::DayAndNight);
   r.stepMicros = stepMs(engine()) * 1000;
-  r.carTrack = PoseTrack::fromSamples(rec.carSamples());
-  for (const auto& m : rec.movers()) r.movers.push_back({m.path, PoseTrack::fromSamples(m.samples)});
+  r.carTrack = rec.carTrack();
+  for (auto& m : rec.moverTracks()) r.movers.push_back({std::move(m.path), std::move(m.track)});
   lastRun = std::move(r);
   hasLastRun = true;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/record/ByteReader.h"
 #include "platform/record/ByteWriter.h"
+#include "platform/record/PoseTrackBuilder.h"
 
 namespace sky {
 namespace {
@@ -65,36 +66,9 @@ Pose PoseTrack::blend(const Key& a, const Key& b, double step) {
 }
 
 PoseTrack PoseTrack::fromSamples(const std::vector<Pose>& samples) {
-  PoseTrack t;
-  const int n = static_cast<int>(samples.size());
-  t.steps_ = n;
-  if (n == 0) return t;
-  auto within = [&](const Key& a, const Key& b) {
-    for (int k = a.step + 1; k < b.step; ++k) {
-      const Pose p = blend(a, b, k);
-      if (glm::distance(p.position, samples[k].position) > kPositionTolerance) return false;
-      if (angleBetweenDeg(p.rotation, samples[k].rotation) > kRotationToleranceDeg) return false;
-    }
-    return true;
-  };
-  t.keys_.push_back(quantize(0, samples[0], nullptr));
-  int from = 0;
-  while (from < n - 1) {
-    // The farthest step whose key still carries every step in between; a
-    // failing candidate ends the search (motion that breaks a chord rarely
-    // mends it further on, and a shorter chord is always safe).
-    int best = from + 1;
-    Key bestKey = quantize(best, samples[best], &t.keys_.back());
-    for (int j = from + 2; j < n && j - from <= kMaxGap; ++j) {
-      Key cand = quantize(j, samples[j], &t.keys_.back());
-      if (!within(t.keys_.back(), cand)) break;
-      best = j;
-      bestKey = cand;
-    }
-    t.keys_.push_back(bestKey);
-    from = best;
-  }
-  return t;
+  PoseTrackBuilder b;
+  for (const Pose& p : samples) b.push(p);
+  return b.track();
 }
 
 Pose PoseTrack::at(double step) const {

@@ -57,6 +57,7 @@ class PoseTrack {
   Error errorAgainst(const std::vector<Pose>& samples) const;
 
  private:
+  friend class PoseTrackBuilder;
   struct Key {
     int step = 0;
     std::int32_t p[3] = {0, 0, 0};
