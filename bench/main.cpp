@@ -8,7 +8,8 @@
 // executable) come in through the file named by SKY_BENCH_EXTRA, one per
 // line: what<TAB>value<TAB>unit<TAB>goal<TAB>lower|higher[<TAB>note], unit
 // one of ms, MB, x, /s, ns, n (a count); a value of "-" is a figure that
-// could not be measured, the note says why. scripts/bench measures them and
+// could not be measured, the note says why (its goal may be "-" when the
+// row stands for figures never measured at all). scripts/bench measures them and
 // passes the file.
 //
 // Every goal gets a row: ok, MISSED, or NOT MEASURED (its benchmark failed
@@ -148,9 +149,13 @@ std::vector<Row> externalRows() {
     Row r;
     bench::Figure& f = r.figure;
     f.what = cols.empty() ? line : cols[0];
+    // A goal of "-": a row that stands for figures whose goals are not known
+    // because they were not measured at all.
+    const bool noGoal = cols.size() > 3 && cols[1] == "-" && cols[3] == "-";
     const bool shaped = (cols.size() == 5 || cols.size() == 6) && units().count(cols[2]) &&
-                        (cols[4] == "lower" || cols[4] == "higher") && number(cols[3], f.goal);
+                        (cols[4] == "lower" || cols[4] == "higher") && (noGoal || number(cols[3], f.goal));
     if (shaped) {
+      r.hasGoal = !noGoal;
       f.unit = units().at(cols[2]);
       f.higherIsBetter = cols[4] == "higher";
       if (cols.size() == 6) r.note = cols[5];
