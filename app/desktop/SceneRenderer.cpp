@@ -20,6 +20,7 @@ namespace {
 constexpr float kCellSize = 200;     // metres per static-batch cell
 constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batched
 constexpr int kInstanceFloats = 20;  // model matrix + tint
+constexpr std::size_t kBatchAtOnceVertices = 400;
 
 std::uint64_t mixHash(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -46,6 +47,7 @@ std::uint64_t lookHash(const Material& m) {
   h = mixHash(h, floatBits(m.mainTextureScale.y));
   h = mixHash(h, floatBits(m.smoothness));
   h = mixHash(h, floatBits(m.metallic));
+  h = mixHash(h, floatBits(clearCoatOf(m)));
   if (m.shader == ShaderKind::Emissive) {
     const Color e = m.getColor("_EmissionColor");
     h = mixHash(h, floatBits(e.r) ^ (floatBits(e.g) << 1) ^ (floatBits(e.b) << 2));
@@ -54,6 +56,15 @@ std::uint64_t lookHash(const Material& m) {
 }
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+float clearCoatOf(const Material& m) {
+  const auto it = m.floats.find("_ClearCoat");
+  return it == m.floats.end() ? 0.0f : std::clamp(it->second, 0.0f, 1.0f);
+}
+
+namespace {
 
 // A sky dark enough to see stars by: the night's lighting rules apply.
 bool isNightSky(const RenderSettings& rs) {
@@ -144,12 +155,19 @@ void SceneRenderer::gather(Engine& engine) {
   if (frame_ % 120 == 0) std::erase_if(tracks_, [](const auto& kv) { return !kv.second.ref; });
 }
 
+bool SceneRenderer::batchedNow(const Item& it) {
+  const Track& t = tracks_[it.renderer];
+  if (t.moving) return false;
+  // Large meshes (terrain, merged track pieces) join a batch from their first
+  // frame: drawn instanced first, they would sit on the GPU twice.
+  return t.still >= kStillFrames || (*it.mesh)->vertices.size() >= kBatchAtOnceVertices;
+}
+
 void SceneRenderer::buildStaticBatches() {
   std::unordered_map<std::uint64_t, std::vector<int>> groups;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& it = items_[i];
-    const Track& t = tracks_[it.renderer];
-    if (t.moving || t.still < kStillFrames) continue;
+    if (!batchedNow(it)) continue;
     const Vec3 c = it.bounds.center();
     std::uint64_t key = mixHash(it.look, it.transparent ? 3 : 1);
     key = mixHash(key, it.casts ? 5 : 7);
@@ -202,8 +220,7 @@ void SceneRenderer::buildDynamicGroups() {
   std::unordered_map<std::uint64_t, int> index;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& it = items_[i];
-    const Track& t = tracks_[it.renderer];
-    if (!t.moving && t.still >= kStillFrames) continue;
+    if (batchedNow(it)) continue;
     std::uint64_t key = mixHash(it.look, reinterpret_cast<std::uintptr_t>(it.mesh->get()));
     key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0));
     auto [pos, fresh] = index.emplace(key, static_cast<int>(dynamic_.size()));
@@ -221,6 +238,7 @@ void SceneRenderer::bindLook(const Material& m) {
   glUniform1i(surface_.uniform("uKind"), kindOf(m.shader));
   glUniform1f(surface_.uniform("uSmoothness"), std::clamp(m.smoothness, 0.0f, 1.0f));
   glUniform1f(surface_.uniform("uMetallic"), std::clamp(m.metallic, 0.0f, 1.0f));
+  glUniform1f(surface_.uniform("uClearCoat"), clearCoatOf(m));
   Color e = m.getColor("_EmissionColor");
   if (m.shader == ShaderKind::Emissive && e.r + e.g + e.b <= 0) e = {m.color.r * 0.6f, m.color.g * 0.6f, m.color.b * 0.6f, 1};
   glUniform3f(surface_.uniform("uEmission"), e.r, e.g, e.b);
@@ -411,6 +429,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   glUniform3f(surface_.uniform("uFogColor"), fogColor.x, fogColor.y, fogColor.z);
   glUniform3f(surface_.uniform("uFog"), view_.fog.x, view_.fog.y, view_.fog.z);
   glUniform3f(surface_.uniform("uSkyColor"), horizon.x, horizon.y, horizon.z);
+  glUniform3f(surface_.uniform("uSkyZenith"), zenith.x, zenith.y, zenith.z);
   glUniform1f(surface_.uniform("uTime"), static_cast<float>(engine.time().time));
   {
     float pos[kMaxLights * 4] = {}, col[kMaxLights * 4] = {}, dir[kMaxLights * 3] = {};

@@ -40,6 +40,10 @@ struct ViewInfo {
   sky::Vec3 fog{0};
 };
 
+// The material's clear coat ("_ClearCoat", 0..1): how much of the sky its
+// glossy coat mirrors.
+float clearCoatOf(const sky::Material& m);
+
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -99,6 +103,7 @@ class SceneRenderer {
   };
 
   void gather(sky::Engine& engine);
+  bool batchedNow(const Item& it);
   void buildStaticBatches();
   void buildDynamicGroups();
   void bindLook(const sky::Material& m);
