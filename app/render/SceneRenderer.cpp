@@ -10,6 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/FollowCamera.h"
 
 namespace desktop {
 
@@ -21,6 +23,25 @@ constexpr float kCellSize = 200;     // metres per static-batch cell
 constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batched
 constexpr int kInstanceFloats = 20;  // model matrix + tint
 constexpr std::size_t kBatchAtOnceVertices = 400;
+constexpr float kOccluderAlpha = 0.3f;  // how much of a faded occluder still shows
+
+// Whether the segment a..b passes through the box.
+bool segmentHits(const Aabb& box, Vec3 a, Vec3 b) {
+  const Vec3 d = b - a;
+  float t0 = 0, t1 = 1;
+  for (int k = 0; k < 3; ++k) {
+    if (std::abs(d[k]) < 1e-6f) {
+      if (a[k] < box.min[k] || a[k] > box.max[k]) return false;
+      continue;
+    }
+    float near = (box.min[k] - a[k]) / d[k], far = (box.max[k] - a[k]) / d[k];
+    if (near > far) std::swap(near, far);
+    t0 = std::max(t0, near);
+    t1 = std::min(t1, far);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 
 std::uint64_t mixHash(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -163,6 +184,28 @@ bool SceneRenderer::batchedNow(const Item& it) {
   return t.still >= kStillFrames || (*it.mesh)->vertices.size() >= kBatchAtOnceVertices;
 }
 
+// Moving things (obstacles, other cars) that stand between the driving
+// camera and its car are drawn see-through, so the car stays in view. The
+// follow camera pulls itself in front of colliders already; this covers
+// what it does not (drawn-only shapes, parts wider than their colliders).
+// Still scenery is merged into batches and left as it is.
+void SceneRenderer::fadeOccluders(const Camera& cam) {
+  const Object* rigObj = cam.object().parent();
+  FollowCamera* follow = rigObj ? rigObj->getComponent<FollowCamera>() : cam.object().getComponent<FollowCamera>();
+  if (!follow || !follow->enabled() || !follow->hasTarget()) return;
+  const Object* car = &follow->targetCar->object();
+  const Vec3 target = car->transform().position() + Vec3(0, follow->lookAtHeight, 0);
+  const Vec3 eye = view_.position;
+  for (Item& it : items_) {
+    if (it.transparent || !segmentHits(it.bounds, eye, target)) continue;
+    if (batchedNow(it)) continue;
+    // The car's own parts.
+    bool own = false;
+    for (const Object* o = &it.renderer->object(); o && !own; o = o->parent()) own = o == car;
+    if (!own) it.faded = true;
+  }
+}
+
 void SceneRenderer::buildStaticBatches() {
   std::unordered_map<std::uint64_t, std::vector<int>> groups;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
@@ -222,9 +265,9 @@ void SceneRenderer::buildDynamicGroups() {
     const Item& it = items_[i];
     if (batchedNow(it)) continue;
     std::uint64_t key = mixHash(it.look, reinterpret_cast<std::uintptr_t>(it.mesh->get()));
-    key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0));
+    key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0) | (it.faded ? 4 : 0));
     auto [pos, fresh] = index.emplace(key, static_cast<int>(dynamic_.size()));
-    if (fresh) dynamic_.push_back(Group{it.material, it.mesh, it.transparent, it.casts, {}});
+    if (fresh) dynamic_.push_back(Group{it.material, it.mesh, it.transparent || it.faded, it.casts, it.faded, {}});
     dynamic_[pos->second].items.push_back(i);
   }
   stats_.instancedGroups = static_cast<int>(dynamic_.size());
@@ -259,7 +302,8 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
     if (!frustum.visible(it.bounds)) continue;
     const float* m = &it.model[0][0];
     instanceData_.insert(instanceData_.end(), m, m + 16);
-    instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, it.color.a});
+    const float alpha = g.faded && !depthOnly ? it.color.a * kOccluderAlpha : it.color.a;
+    instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, alpha});
   }
   if (instanceData_.empty()) return;
   const GLsizei count = static_cast<GLsizei>(instanceData_.size() / kInstanceFloats);
@@ -380,6 +424,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   stats_.lights = static_cast<int>(lights_.size());
 
   gather(engine);
+  fadeOccluders(*cam);
   buildStaticBatches();
   buildDynamicGroups();
 

@@ -24,6 +24,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderPipelineAsset.h"
 
+namespace sky {
+class Camera;
+}
+
 namespace desktop {
 
 // What the renderer knows about the view it drew, for the effects pass.
@@ -78,6 +82,7 @@ class SceneRenderer {
     std::uint64_t look;
     bool transparent;
     bool casts;
+    bool faded = false;  // stands between the camera and its car: drawn see-through
   };
   struct Track {
     sky::Ref<sky::MeshRenderer> ref;
@@ -99,10 +104,12 @@ class SceneRenderer {
     const sky::MeshPtr* mesh;
     bool transparent;
     bool casts;
+    bool faded;
     std::vector<int> items;
   };
 
   void gather(sky::Engine& engine);
+  void fadeOccluders(const sky::Camera& cam);
   bool batchedNow(const Item& it);
   void buildStaticBatches();
   void buildDynamicGroups();
