@@ -133,11 +133,15 @@ void main() {
     vec3 ripples = (texture(uTex, vUv).rgb * 0.34 + texture(uTex, uv2).rgb * 0.33 + texture(uTex, uv3).rgb * 0.33);
     ripples = mix(ripples, vec3(0.2, 0.5, 0.75), smoothstep(40.0, 350.0, camDist) * 0.8);
     albedo.rgb = ripples * vColor.rgb;
+    // Swell from wave trains along unrelated directions (axis-aligned ones
+    // beat into a grid), calming with distance where they would shimmer.
     float t = uTime * 1.3;
-    vec2 q = w * 0.35;
-    vec2 r = w * 0.061;
-    n = normalize(n + vec3(0.08 * sin(q.x * 2.1 + t) + 0.05 * sin(q.y * 3.3 - t * 1.7) + 0.04 * sin(r.x * 1.7 + r.y * 2.9 - t * 0.6), 0.0,
-                           0.08 * cos(q.y * 1.9 + t * 0.8) + 0.05 * cos(q.x * 2.7 + t * 1.3) + 0.04 * cos(r.y * 2.3 - r.x * 1.3 + t * 0.5)));
+    float calm = 1.0 - 0.8 * smoothstep(30.0, 260.0, camDist);
+    float w1 = dot(w, vec2(0.8, 0.6)) * 0.74, w2 = dot(w, vec2(-0.5, 0.866)) * 1.13, w3 = dot(w, vec2(0.28, -0.96)) * 0.53;
+    float w4 = dot(w, vec2(-0.96, -0.28)) * 0.21;
+    vec2 slope = vec2(0.8, 0.6) * 0.07 * cos(w1 + t) + vec2(-0.5, 0.866) * 0.05 * cos(w2 - t * 1.4) +
+                 vec2(0.28, -0.96) * 0.05 * cos(w3 + t * 0.8) + vec2(-0.96, -0.28) * 0.04 * cos(w4 - t * 0.5);
+    n = normalize(n + vec3(slope.x, 0.0, slope.y) * calm);
   }
   vec3 color;
   if (uKind == 1) {

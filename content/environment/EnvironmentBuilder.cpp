@@ -9,6 +9,7 @@
 #include "content/Textures.h"
 #include "content/environment/CarEffects.h"
 #include "content/environment/DayNightLighting.h"
+#include "content/environment/BalloonCluster.h"
 #include "content/environment/IslandGroup.h"
 #include "content/levels/Geometry.h"
 #include "content/levels/LevelGenerator.h"
@@ -155,21 +156,10 @@ Object* buildEnvironment(Engine& e) {
   // start whose colours change with the level.
   Object* dressing = e.createObject("Level Dressing", root);
   auto* settings = root->addComponent<EnvironmentLevelSettings>();
-  auto balloonMat = makeMaterial("Balloon", {1, 1, 1, 1});
   for (int n = 0; n < kLevelCount; ++n) {
-    MeshBuilder b;
-    Scatter r{static_cast<std::uint32_t>(1000 + n)};
-    for (int k = 0; k < 3; ++k) {
-      const Vec3 c{r.in(-120, 120) + (k - 1) * 70.0f, r.in(85, 130), r.in(40, 260)};
-      const float hue = std::fmod(static_cast<float>(n) * 0.137f + static_cast<float>(k) * 0.31f, 1.0f);
-      const Color tint{0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
-                       0.5f + 0.5f * std::cos(6.283f * (hue - 0.66f)), 1};
-      b.add(*Mesh::sphere(6, 12), glm::scale(glm::translate(Mat4(1), c), Vec3(1, 1.2f, 1)), tint);
-      b.add(*Mesh::box({2, 1.5f, 2}), glm::translate(Mat4(1), c - Vec3(0, 9.5f, 0)), {0.55f, 0.38f, 0.2f, 1});
-    }
-    Object* entry = drawn(e, dressing, "Balloons", b, balloonMat);
-    entry->setName("Balloons " + std::to_string(n + 1));
+    Object* entry = e.createObject("Balloons " + std::to_string(n + 1), dressing);
     entry->setActive(false);
+    entry->addComponent<BalloonCluster>()->level = n;
     settings->environmentlvl.push_back(entry);
   }
   return root;
