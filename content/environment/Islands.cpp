@@ -288,7 +288,7 @@ void addRock(MeshBuilder& props, Vec3 at, float size, Color tint, std::uint32_t 
   static const auto coarse = sky::Mesh::sphere(1, 5);
   sky::Mesh rock = *coarse;
   for (Vec3& v : rock.vertices) {
-    const float k = 0.75f + 0.4f * (0.5f + 0.5f * noise2(v.x * 2.3f + static_cast<float>(seed), v.z * 2.3f, seed + 3 + static_cast<std::uint32_t>(v.y * 5)));
+    const float k = 0.75f + 0.4f * (0.5f + 0.5f * noise2(v.x * 2.3f + static_cast<float>(seed), v.z * 2.3f, seed + 3 + static_cast<std::uint32_t>(static_cast<int>(std::floor(v.y * 5)) + 16)));
     v *= k;
   }
   rock.recalculateNormals();
