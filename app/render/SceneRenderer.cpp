@@ -22,7 +22,7 @@ namespace {
 constexpr float kCellSize = 200;     // metres per static-batch cell
 constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batched
 constexpr int kInstanceFloats = 20;  // model matrix + tint
-constexpr std::size_t kBatchAtOnceVertices = 400;
+constexpr std::size_t kBatchAtOnceVertices = 24;
 constexpr float kOccluderAlpha = 0.3f;  // how much of a faded occluder still shows
 
 // Whether the segment a..b passes through the box.
