@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -265,15 +266,28 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       camObj->transform().setPosition(centre + glm::normalize(s.viewFrom) * dist);
       camObj->transform().lookAt(centre);
       cam->nearClip = std::max(0.1f, dist - radius * 2);
-      engine.tick(1.0f / 60);
-      target.begin(kCellW * kSuper, kCellH * kSuper);
-      scene.render(engine, kCellW * kSuper, kCellH * kSuper, *pipeline);
-      sheet.put(i * kCellW, kTitleH + kLabelH, kCellW, kCellH, readTile(kCellW, kCellH, kSuper));
+      auto shoot = [&] {
+        engine.tick(1.0f / 60);
+        target.begin(kCellW * kSuper, kCellH * kSuper);
+        scene.render(engine, kCellW * kSuper, kCellH * kSuper, *pipeline);
+        return readTile(kCellW, kCellH, kSuper);
+      };
+      const std::vector<unsigned char> tile = shoot();
+      sheet.put(i * kCellW, kTitleH + kLabelH, kCellW, kCellH, tile);
       const long long tris = triangles(subject);
       notes.push_back(std::string(s.note) + "  -  " + std::to_string(tris) + " triangles");
-      out << s.name << ": " << tris << " triangles\n";
       engine.destroy(subject);
-      engine.tick(1.0f / 60);
+      // The same view without the subject: how much of its tile it takes.
+      const std::vector<unsigned char> empty = shoot();
+      std::size_t differ = 0;
+      for (std::size_t p = 0; p + 2 < tile.size(); p += 3)
+        for (std::size_t c = 0; c < 3; ++c)
+          if (std::abs(static_cast<int>(tile[p + c]) - static_cast<int>(empty[p + c])) > 24) {
+            ++differ;
+            break;
+          }
+      out << s.name << ": " << tris << " triangles, covers " << (differ * 100 + tile.size() / 6) / (tile.size() / 3)
+          << "%\n";
       scene.reset();
     }
 
