@@ -10,6 +10,15 @@ using namespace sky;
 
 void lightFlareEffect::update() {
   if (MenuManager::forlense) return;
+  // While a change runs the ray decides nothing that shows: it only marks
+  // goneZero, and a change toward 1 that a later clear ray starts from 1
+  // ends in its first frame. After a change the next frame casts at once.
+  if (inTransition) {
+    sinceCheck_ = 1 << 20;
+    return;
+  }
+  if (++sinceCheck_ < std::max(1, checkEvery)) return;
+  sinceCheck_ = 0;
   Camera* cam = Camera::main(engine());
   if (!cam) return;
   const Vec3 from = transform().position();
@@ -45,6 +54,7 @@ Routine lightFlareEffect::changeScale(Vec3 target) {
 
 SKY_BIND(lightFlareEffect) {
   b.field("time_", &lightFlareEffect::time_);
+  b.field("checkEvery", &lightFlareEffect::checkEvery);
   b.field("rate", &lightFlareEffect::rate);
   b.field("goneZero", &lightFlareEffect::goneZero);
   b.field("inTransition", &lightFlareEffect::inTransition);

@@ -28,6 +28,12 @@ float angleBetweenDeg(const Quat& a, const Quat& b) {
 }
 
 PoseTrack::Key PoseTrack::quantize(int step, const Pose& pose, const Key* previous) {
+  if (!previous) return quantizeAfter(step, pose, nullptr);
+  const Quat pq = poseOf(*previous).rotation;
+  return quantizeAfter(step, pose, &pq);
+}
+
+PoseTrack::Key PoseTrack::quantizeAfter(int step, const Pose& pose, const Quat* previousRotation) {
   Key k;
   k.step = step;
   for (int i = 0; i < 3; ++i) k.p[i] = quant(pose.position[i], kPositionQuantum, kFarthest);
@@ -35,10 +41,7 @@ PoseTrack::Key PoseTrack::quantize(int step, const Pose& pose, const Key* previo
   if (!std::isfinite(q.w)) q = identityQuat();
   // q and -q are one rotation: keep the sign nearest the previous key, so
   // blending takes the short way and deltas stay small.
-  if (previous) {
-    const Quat pq = poseOf(*previous).rotation;
-    if (glm::dot(pq, q) < 0) q = -q;
-  }
+  if (previousRotation && glm::dot(*previousRotation, q) < 0) q = -q;
   const float c[4] = {q.x, q.y, q.z, q.w};
   for (int i = 0; i < 4; ++i) k.q[i] = quant(c[i], kRotationQuantum, 1.0f);
   return k;
@@ -54,9 +57,12 @@ Pose PoseTrack::poseOf(const Key& k) {
 }
 
 Pose PoseTrack::blend(const Key& a, const Key& b, double step) {
-  const Pose pa = poseOf(a), pb = poseOf(b);
-  if (b.step == a.step) return pa;
-  const float t = static_cast<float>((step - a.step) / (b.step - a.step));
+  return blendPoses(poseOf(a), poseOf(b), a.step, b.step, step);
+}
+
+Pose PoseTrack::blendPoses(const Pose& pa, const Pose& pb, int sa, int sb, double step) {
+  if (sb == sa) return pa;
+  const float t = static_cast<float>((step - sa) / (sb - sa));
   Pose p;
   p.position = glm::mix(pa.position, pb.position, t);
   // Spherical blending: a steady spin (rollers, sweepers) is exact between

@@ -65,7 +65,12 @@ class PoseTrack {
   };
   static Pose poseOf(const Key& k);
   static Pose blend(const Key& a, const Key& b, double step);
+  // blend() between the decoded poses of keys at steps `sa` and `sb`, for
+  // callers that blend one pair at many steps.
+  static Pose blendPoses(const Pose& pa, const Pose& pb, int sa, int sb, double step);
   static Key quantize(int step, const Pose& pose, const Key* previous);
+  // quantize() given the decoded rotation of the previous key.
+  static Key quantizeAfter(int step, const Pose& pose, const Quat* previousRotation);
 
   std::vector<Key> keys_;
   int steps_ = 0;

@@ -22,32 +22,41 @@ PoseTrack PoseTrackBuilder::track() const {
 void PoseTrackBuilder::advance(PoseTrack& t, std::vector<Pose>& window, int& base, std::size_t keep) {
   using Key = PoseTrack::Key;
   auto sample = [&](int step) -> const Pose& { return window[static_cast<std::size_t>(step - base)]; };
-  auto within = [&](const Key& a, const Key& b) {
+  // Every candidate is checked against every step before it, so the
+  // decoded poses of the pair are made once per candidate, not per step.
+  auto within = [&](const Key& a, const Pose& pa, const Key& b) {
+    const Pose pb = PoseTrack::poseOf(b);
     for (int k = a.step + 1; k < b.step; ++k) {
-      const Pose p = PoseTrack::blend(a, b, k);
+      const Pose p = PoseTrack::blendPoses(pa, pb, a.step, b.step, k);
       if (glm::distance(p.position, sample(k).position) > PoseTrack::kPositionTolerance) return false;
       if (angleBetweenDeg(p.rotation, sample(k).rotation) > PoseTrack::kRotationToleranceDeg) return false;
     }
     return true;
   };
   const int end = base + static_cast<int>(window.size());  // one past the last sample
-  while (window.size() > keep) {
-    const int from = t.keys_.back().step;
+  // The samples before the newest kept pose leave the window once, after
+  // the loop: erasing them key by key moved the whole window every time.
+  int head = base;  // the step of the newest kept pose
+  while (static_cast<std::size_t>(end - head) > keep) {
+    const Key last = t.keys_.back();
+    const Pose lastPose = PoseTrack::poseOf(last);
+    const int from = last.step;
     // The farthest step whose key still carries every step in between; a
     // failing candidate ends the search (motion that breaks a chord rarely
     // mends it further on, and a shorter chord is always safe).
     int best = from + 1;
-    Key bestKey = PoseTrack::quantize(best, sample(best), &t.keys_.back());
+    Key bestKey = PoseTrack::quantizeAfter(best, sample(best), &lastPose.rotation);
     for (int j = from + 2; j < end && j - from <= PoseTrack::kMaxGap; ++j) {
-      Key cand = PoseTrack::quantize(j, sample(j), &t.keys_.back());
-      if (!within(t.keys_.back(), cand)) break;
+      Key cand = PoseTrack::quantizeAfter(j, sample(j), &lastPose.rotation);
+      if (!within(last, lastPose, cand)) break;
       best = j;
       bestKey = cand;
     }
     t.keys_.push_back(bestKey);
-    window.erase(window.begin(), window.begin() + (best - base));
-    base = best;
+    head = best;
   }
+  window.erase(window.begin(), window.begin() + (head - base));
+  base = head;
 }
 
 }  // namespace sky

@@ -38,6 +38,14 @@ class FlareTest : public testing_support::EngineTest {
   }
   void TearDown() override { MenuManager::forlense = false; }
   Vec3 scale() const { return flare->transform().localScale(); }
+  // Frames until a change starts (one past the limit when none does).
+  int framesUntilChange(int limit = 16) {
+    for (int n = 1; n <= limit; ++n) {
+      frames(1);
+      if (flare->inTransition) return n;
+    }
+    return limit + 1;
+  }
 
   lightFlareEffect* flare = nullptr;
   Object* wall = nullptr;
@@ -57,8 +65,7 @@ TEST_F(FlareTest, ShrinksBehindAWallWithinItsTimeAndGrowsBackWhenTheViewClears) 
   EXPECT_EQ(scale(), Vec3(0)) << "stays hidden while the wall blocks the view";
 
   wall->setActive(false);
-  frames(1);
-  EXPECT_TRUE(flare->inTransition);
+  EXPECT_LE(framesUntilChange(), flare->checkEvery) << "the clear view is seen within a check";
   EXPECT_FALSE(flare->goneZero);
   EXPECT_GT(scale().x, 0.0f);
   EXPECT_LT(scale().x, 1.0f);
@@ -75,6 +82,29 @@ TEST_F(FlareTest, AChangeRunsToItsEndEvenWhenTheWallGoesAwayMidway) {
   EXPECT_EQ(scale(), Vec3(0)) << "the shrink finished although the view cleared";
   frames(14);
   EXPECT_EQ(scale(), Vec3(1)) << "the next decision grew it back";
+}
+
+TEST_F(FlareTest, AWallThatAppearsHidesAShownFlareWithinACheckWhateverTheCheckInterval) {
+  for (int every : {1, 4, 7}) {
+    SCOPED_TRACE(every);
+    flare->checkEvery = every;
+    wall->setActive(false);
+    flare->transform().setLocalScale(Vec3(0));
+    ASSERT_LE(framesUntilChange(), every) << "a hidden flare with a clear view grows back";
+    frames(13);
+    ASSERT_EQ(scale(), Vec3(1));
+    ASSERT_FALSE(flare->inTransition);
+    // Shown and clear for a while: the rays keep finding nothing.
+    frames(3 * every + 1);
+    EXPECT_EQ(scale(), Vec3(1));
+    EXPECT_FALSE(flare->inTransition);
+
+    wall->setActive(true);
+    EXPECT_LE(framesUntilChange(), every) << "the wall is seen within a check";
+    frames(13);
+    EXPECT_EQ(scale(), Vec3(0));
+    EXPECT_TRUE(flare->goneZero);
+  }
 }
 
 TEST_F(FlareTest, KeepsItsScaleWhileTheMenuFlagIsSet) {
