@@ -57,17 +57,36 @@ Pose PoseTrack::poseOf(const Key& k) {
 }
 
 Pose PoseTrack::blend(const Key& a, const Key& b, double step) {
-  return blendPoses(poseOf(a), poseOf(b), a.step, b.step, step);
+  return Chord(poseOf(a), poseOf(b), a.step, b.step).at(step);
 }
 
-Pose PoseTrack::blendPoses(const Pose& pa, const Pose& pb, int sa, int sb, double step) {
-  if (sb == sa) return pa;
-  const float t = static_cast<float>((step - sa) / (sb - sa));
+// The spherical blend is glm::slerp's, step for step, with its arc cosine
+// and the sine of the whole angle taken once per pair; the division by that
+// sine is kept, so every blended pose is the one slerp gives.
+PoseTrack::Chord::Chord(const Pose& pa, const Pose& pb, int sa, int sb) : a_(pa), b_(pb), z_(pb.rotation), sa_(sa), sb_(sb) {
+  float cosTheta = glm::dot(pa.rotation, pb.rotation);
+  if (cosTheta < 0.0f) {
+    z_ = -pb.rotation;
+    cosTheta = -cosTheta;
+  }
+  linear_ = cosTheta > 1.0f - glm::epsilon<float>();
+  if (!linear_) {
+    angle_ = std::acos(cosTheta);
+    sinAngle_ = std::sin(angle_);
+  }
+}
+
+Pose PoseTrack::Chord::at(double step) const {
+  if (sb_ == sa_) return a_;
+  const float t = static_cast<float>((step - sa_) / (sb_ - sa_));
   Pose p;
-  p.position = glm::mix(pa.position, pb.position, t);
+  p.position = glm::mix(a_.position, b_.position, t);
   // Spherical blending: a steady spin (rollers, sweepers) is exact between
   // keys however far apart they are, so it costs a key per half turn at most.
-  p.rotation = glm::normalize(glm::slerp(pa.rotation, pb.rotation, t));
+  const Quat& x = a_.rotation;
+  const Quat q = linear_ ? Quat(glm::mix(x.w, z_.w, t), glm::mix(x.x, z_.x, t), glm::mix(x.y, z_.y, t), glm::mix(x.z, z_.z, t))
+                         : (std::sin((1.0f - t) * angle_) * x + std::sin(t * angle_) * z_) / sinAngle_;
+  p.rotation = glm::normalize(q);
   return p;
 }
 

@@ -66,8 +66,19 @@ class PoseTrack {
   static Pose poseOf(const Key& k);
   static Pose blend(const Key& a, const Key& b, double step);
   // blend() between the decoded poses of keys at steps `sa` and `sb`, for
-  // callers that blend one pair at many steps.
-  static Pose blendPoses(const Pose& pa, const Pose& pb, int sa, int sb, double step);
+  // callers that blend one pair at many steps: what depends on the pair
+  // alone (the angle between the rotations and its sine) is made once.
+  struct Chord {
+    Chord(const Pose& pa, const Pose& pb, int sa, int sb);
+    Pose at(double step) const;
+
+   private:
+    Pose a_, b_;
+    Quat z_;  // b's rotation, or its negation when that is the short way
+    int sa_, sb_;
+    bool linear_ = false;  // rotations too close for the sine's division
+    float angle_ = 0, sinAngle_ = 1;
+  };
   static Key quantize(int step, const Pose& pose, const Key* previous);
   // quantize() given the decoded rotation of the previous key.
   static Key quantizeAfter(int step, const Pose& pose, const Quat* previousRotation);

@@ -180,3 +180,27 @@ TEST(Base64, DecodesWhatTheShellWritesAndRefusesTheRest) {
 }
 
 }  // namespace
+
+TEST(PoseTrack, BetweenTwoKeysItIsExactlyTheLinearAndSphericalBlend) {
+  // Two samples keep two keys; between them the track must give what
+  // glm's blends give from the decoded ends, to the bit, whatever the pair:
+  // far apart, nearly equal (the linear branch) or on opposite sides of the
+  // sphere (the short way round).
+  struct Case {
+    const char* name;
+    Quat from, to;
+  };
+  const Quat spun = yaw(170) * roll(40);
+  for (const Case& c : {Case{"a wide turn", yaw(10), yaw(150) * roll(30)}, Case{"nearly equal", yaw(20), yaw(20.0001f)},
+                        Case{"opposite signs", spun, -(spun * yaw(3))}, Case{"equal", roll(5), roll(5)}}) {
+    SCOPED_TRACE(c.name);
+    const PoseTrack track = PoseTrack::fromSamples({Pose{{1, 2, 3}, c.from}, Pose{{4, -2, 9}, c.to}});
+    ASSERT_EQ(track.keyCount(), 2u);
+    const Pose a = track.at(0), b = track.at(1);
+    for (float t : {0.125f, 0.37f, 0.5f, 0.9f}) {
+      const Pose p = track.at(t);
+      EXPECT_EQ(p.position, glm::mix(a.position, b.position, t)) << t;
+      EXPECT_EQ(p.rotation, glm::normalize(glm::slerp(a.rotation, b.rotation, t))) << t;
+    }
+  }
+}
