@@ -22,9 +22,27 @@ std::int32_t quant(float v, float quantum, float limit) {
 
 }  // namespace
 
-float angleBetweenDeg(const Quat& a, const Quat& b) {
-  const float d = std::min(1.0f, std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))));
-  return glm::degrees(2.0f * std::acos(d));
+namespace {
+// The cosine of half the angle between two rotations.
+float halfAngleCos(const Quat& a, const Quat& b) {
+  return std::min(1.0f, std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))));
+}
+}  // namespace
+
+float angleBetweenDeg(const Quat& a, const Quat& b) { return glm::degrees(2.0f * std::acos(halfAngleCos(a, b))); }
+
+// The margins are far wider than the few ulps acosf and the scaling may be
+// off by, so outside them the arc cosine could not change the answer.
+AngleLimit::AngleLimit(float degrees)
+    : degrees_(degrees),
+      surelyWithin_(static_cast<float>(std::cos(glm::radians(0.99 * degrees) / 2))),
+      surelyBeyond_(static_cast<float>(std::cos(glm::radians(1.01 * degrees) / 2))) {}
+
+bool AngleLimit::exceeded(const Quat& a, const Quat& b) const {
+  const float d = halfAngleCos(a, b);
+  if (d >= surelyWithin_) return false;
+  if (d <= surelyBeyond_) return true;
+  return glm::degrees(2.0f * std::acos(d)) > degrees_;
 }
 
 PoseTrack::Key PoseTrack::quantize(int step, const Pose& pose, const Key* previous) {

@@ -90,4 +90,18 @@ class PoseTrack {
 // Angle in degrees between two rotations.
 float angleBetweenDeg(const Quat& a, const Quat& b);
 
+// Answers angleBetweenDeg(a, b) > limit, the same answer for every pair,
+// but takes the arc cosine only for pairs within a hair of the limit: the
+// pose track checks each step of a chord against it, for every candidate.
+class AngleLimit {
+ public:
+  explicit AngleLimit(float degrees);
+  bool exceeded(const Quat& a, const Quat& b) const;
+
+ private:
+  float degrees_;
+  float surelyWithin_;  // cosines at or above: 1 % inside the limit
+  float surelyBeyond_;  // cosines at or below: 1 % past it
+};
+
 }  // namespace sky

@@ -24,12 +24,13 @@ void PoseTrackBuilder::advance(PoseTrack& t, std::vector<Pose>& window, int& bas
   auto sample = [&](int step) -> const Pose& { return window[static_cast<std::size_t>(step - base)]; };
   // Every candidate is checked against every step before it, so the pair's
   // decoded poses and blend are made once per candidate, not per step.
+  static const AngleLimit angleLimit(PoseTrack::kRotationToleranceDeg);
   auto within = [&](const Key& a, const Pose& pa, const Key& b) {
     const PoseTrack::Chord chord(pa, PoseTrack::poseOf(b), a.step, b.step);
     for (int k = a.step + 1; k < b.step; ++k) {
       const Pose p = chord.at(k);
       if (glm::distance(p.position, sample(k).position) > PoseTrack::kPositionTolerance) return false;
-      if (angleBetweenDeg(p.rotation, sample(k).rotation) > PoseTrack::kRotationToleranceDeg) return false;
+      if (angleLimit.exceeded(p.rotation, sample(k).rotation)) return false;
     }
     return true;
   };

@@ -204,3 +204,22 @@ TEST(PoseTrack, BetweenTwoKeysItIsExactlyTheLinearAndSphericalBlend) {
     }
   }
 }
+
+TEST(AngleLimit, AnswersAsTheAngleDoesAroundTheLimitAndFarFromIt) {
+  // Pairs from far inside the limit to far past it, densest about it.
+  const AngleLimit limit(0.7f);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> u(-1, 1);
+  int near = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Quat a = glm::normalize(Quat(u(rng), u(rng), u(rng), u(rng)));
+    const float deg = i % 2 ? 0.7f * (1 + 0.03f * u(rng)) : 3.0f * (1 + u(rng));
+    const Quat b = glm::angleAxis(glm::radians(deg), glm::normalize(Vec3(u(rng), u(rng), u(rng)) + Vec3(0, 0, 2))) * a;
+    const float exact = angleBetweenDeg(a, b);
+    near += std::fabs(exact - 0.7f) < 0.007f;
+    ASSERT_EQ(limit.exceeded(a, b), exact > 0.7f) << deg << " degrees, " << exact;
+  }
+  EXPECT_GT(near, 100) << "the band about the limit was tried";
+  EXPECT_FALSE(limit.exceeded(yaw(10), yaw(10)));
+  EXPECT_TRUE(limit.exceeded(yaw(10), -yaw(190.0f)));
+}
