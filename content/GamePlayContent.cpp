@@ -229,7 +229,7 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
 
   // Helicopter carrying the car on a rope, flying in over 10 s.
   const Vec3 far = land + Vec3(-30, 45, -160);
-  const Vec3 over = land + Vec3(0, 22, 0);
+  const Vec3 over = land + Vec3(0, 40, 0);
   Object* rope = nullptr;
   Object* heli = helicopterModel(e, intro, "Helicopter", &rope);
   auto* heliAnim = heli->addComponent<Animator>();
