@@ -229,6 +229,9 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
 
   // Helicopter carrying the car on a rope, flying in over 10 s.
   const Vec3 far = land + Vec3(-30, 45, -160);
+  // High enough that the dropped car (32 m above the start, about 2.5 s of
+  // fall) lands half a second into the landing shot, which the rig cuts to
+  // 2 s after the drop.
   const Vec3 over = land + Vec3(0, 40, 0);
   Object* rope = nullptr;
   Object* heli = helicopterModel(e, intro, "Helicopter", &rope);

@@ -293,3 +293,27 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test("probe wheel", async () => {
+  const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await open(context);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const tap = async (p) => {
+    await touch("touchStart", [{ x: p.x, y: p.y, id: 1 }]);
+    await touch("touchEnd", []);
+  };
+  await throughSplash(page, tap);
+  await run(page, `pref set carcontrols int 1; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+    click GameManager.objectivebarpanel/8; wait 7.6`);
+  console.log(await run(page, "active GameManager.controlbuttonspanel/1; uirect GameManager.controlbuttonspanel/1/0; input"));
+  const w = await centre(page, "GameManager.controlbuttonspanel/1/0");
+  await touch("touchStart", [{ x: w.x, y: w.y - 40, id: 1 }]);
+  await page.waitForTimeout(200);
+  console.log("held1", await run(page, "get SteeringWheel.held; get SteeringWheel.angle"));
+  await touch("touchMove", [{ x: w.x + 40, y: w.y , id: 1 }]);
+  await page.waitForTimeout(200);
+  console.log("held2", await run(page, "get SteeringWheel.held; get SteeringWheel.angle"));
+  await touch("touchEnd", []);
+  await context.close();
+});
