@@ -119,6 +119,21 @@ Vec4 HouseAdViewer::bannerRect(const BannerView& view, int width, int height) {
   return {x, y, w, h};
 }
 
+Vec4 HouseAdViewer::cardRect(int width, int height, float scale) {
+  const float W = static_cast<float>(width), H = static_cast<float>(height), u = scale > 0 ? scale : 1;
+  const float cw = std::min(W * 0.8f, H * 1.4f), ch = std::min(H * 0.72f, cw * 0.62f);
+  return {(W - cw) * 0.5f, (H - ch) * 0.5f - 20 * u, cw, ch};
+}
+
+Vec4 HouseAdViewer::closeRect(int width, int height, float scale) {
+  const Vec4 card = cardRect(width, height, scale);
+  // Never smaller than a finger: 48 dp (a landscape phone is about 360 dp
+  // tall), however small the UI scale makes the rest of the card.
+  const float dp = static_cast<float>(height) / 360.0f;
+  const float cs = std::max(64 * (scale > 0 ? scale : 1), 48 * dp);
+  return {card.x + card.z - cs * 0.6f, card.y - cs * 0.4f, cs, cs};
+}
+
 void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts, int width, int height, float scale) {
   hits_.clear();
   const float W = static_cast<float>(width), H = static_cast<float>(height);
@@ -160,8 +175,8 @@ void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts,
   const float e = static_cast<float>(elapsed());
   const float u = scale > 0 ? scale : 1;
   box(b, Vec4(0, 0, W, H), Color{0.02f, 0.02f, 0.05f, 0.94f});
-  const float cw = std::min(W * 0.8f, H * 1.4f), ch = std::min(H * 0.72f, cw * 0.62f);
-  const Vec4 card((W - cw) * 0.5f, (H - ch) * 0.5f - 20 * u, cw, ch);
+  const Vec4 card = cardRect(width, height, u);
+  const float cw = card.z;
   const char* headline = appOpen ? "WELCOME BACK" : rewarded ? "SKY STUNT PRO" : "SKY STUNT";
   const char* tagline = appOpen ? "Your tracks are waiting" : rewarded ? "Watch to the end for your reward" : "New tracks every week";
   art(b, text, fonts, card, headline, tagline, e);
@@ -183,8 +198,8 @@ void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts,
   }
   // The close control: shown at once for rewarded and app-open ads, after
   // the delay for interstitials (a countdown stands there until then).
-  const float cs = 64 * u;
-  const Vec4 closeRect(card.x + cw - cs * 0.6f, card.y - cs * 0.4f, cs, cs);
+  const Vec4 closeRect = HouseAdViewer::closeRect(width, height, u);
+  const float cs = closeRect.z;
   if (closable()) {
     box(b, closeRect, Color{0, 0, 0, 0.75f}, Shape::Ellipse);
     box(b, closeRect, Color{1, 1, 1, 0.9f}, Shape::Ring, 3 * u);

@@ -40,6 +40,10 @@ class HouseAdViewer : public sky::AdViewer {
   // Where a visible banner sits in a window of that size: x, y (top-left),
   // width, height in pixels.
   static sky::Vec4 bannerRect(const sky::BannerView& view, int width, int height);
+  // Where a full-screen ad's card and its close control are drawn (x, y
+  // top-left, w, h) in a window of width x height at UI scale `scale`.
+  static sky::Vec4 cardRect(int width, int height, float scale);
+  static sky::Vec4 closeRect(int width, int height, float scale);
   // A press at a window pixel; returns whether an ad took it.
   bool press(sky::Vec2 px);
   // The keyboard's Escape closes a full-screen ad when its close is shown.

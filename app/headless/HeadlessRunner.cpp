@@ -27,6 +27,9 @@ int run(const console::Options& options) {
   console::Console con(ctx);
   // `ui check` measures with the window's fonts, read without a GPU.
   console::setUiChecker({[&session](int w, int h) { return desktop::checkUiText(session.engine(), desktop::headlessFonts(), w, h); },
+                         [&session](int w, int h, float minPixels) {
+                           return desktop::checkTouchTargets(session.engine(), w, h, minPixels);
+                         },
                          options.width, options.height});
 
   // `uirect` without a window: the layout a window of the input's screen

@@ -29,4 +29,4 @@ done
 errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1 || true)"
 expect_eq "$errors" $'error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
 error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
-error: usage: ui check [WxH]' "bad arguments"
+error: usage: ui check [WxH] | ui touch [WxH] [MIN]' "bad arguments"
