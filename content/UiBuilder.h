@@ -26,6 +26,20 @@ inline Rect at(float ax, float ay, float w, float h, float dx = 0, float dy = 0)
   return Rect{{ax, ay}, {ax, ay}, {dx, dy}, {w, h}};
 }
 
+// Keeps a built element clear of the ad views (sky::AvoidAd flags), at
+// every aspect; returns it.
+template <class T>
+T* avoidAds(T* element, int flags) {
+  if (element)
+    if (auto* r = element->object().template getComponent<sky::UiRect>()) r->avoidAds |= flags;
+  return element;
+}
+inline sky::Object* avoidAds(sky::Object* element, int flags) {
+  if (element)
+    if (auto* r = element->getComponent<sky::UiRect>()) r->avoidAds |= flags;
+  return element;
+}
+
 class UiBuilder {
  public:
   explicit UiBuilder(sky::Engine& engine) : engine_(engine) {}

@@ -20,7 +20,9 @@ Object* MenuUi::dimmed(Object* parent, const std::string& name, bool active) {
 
 Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title,
                        float dx) {
-  Object* card = ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel));
+  // Its title band stays clear of the top banner on every screen.
+  Object* card = avoidAds(ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel)),
+                          kFitBelowTopBanner);
   ui_.panel(card, "TitleBand", Rect{{0, 1}, {1, 1}, {0, -60}, {-40, 100}}, palette::blue,
             std::string(menuPictures::rounded));
   label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -60}, {-80, 100}}, title, 56, palette::white);
@@ -33,7 +35,10 @@ Button* MenuUi::titleBar(Object* screen, const std::string& title, Component* ta
   // up to about 1010 canvas units on a 16:10 screen): the title stands in
   // the bar's left part, from the back button to 530 units short of the
   // middle, and wraps or shrinks to fit there.
-  label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left);
+  // On squarer screens the banner is wider than that room: there the
+  // title moves down, just below the banner.
+  avoidAds(label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left),
+           kAvoidTopBanner);
   return iconButton(bar, "Back", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {112, 112}}, menuPictures::back, target, op,
                     {}, palette::orange);
 }

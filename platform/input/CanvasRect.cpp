@@ -12,7 +12,7 @@ CanvasRect CanvasRect::of(const Object& object, Vec2 canvasSize) {
   CanvasRect rect = object.parent() ? of(*object.parent(), canvasSize) : CanvasRect{{0, 0}, canvasSize};
   if (const auto* r = object.getComponent<UiRect>()) {
     Vec2 mn, sz;
-    r->resolve(rect.min, rect.size, mn, sz);
+    r->resolve(rect.min, rect.size, mn, sz, canvasSize);
     rect = {mn, sz};
   }
   return rect;
