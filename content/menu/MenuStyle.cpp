@@ -98,10 +98,12 @@ Button* MenuUi::tile(Object* parent, const std::string& name, const Rect& r, std
   if (stretched) {
     image(o, "Picture", Rect{{0.12f, 0.3f}, {0.88f, 0.93f}, {0, 0}, {0, 0}}, picture);
   } else {
-    const float side = std::min(r.size.x * 0.7f, r.size.y * 0.62f);
-    image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 30}, {side, side}}, picture);
+    // The picture stands above the caption's band (the bottom 90 units),
+    // never behind it.
+    const float side = std::min(r.size.x * 0.7f, r.size.y - 110);
+    image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 20}, {side, side}}, picture);
   }
-  label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 70}, {-20, 90}}, caption, 52, palette::white);
+  label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 48}, {-20, 76}}, caption, 52, palette::white);
   return b;
 }
 

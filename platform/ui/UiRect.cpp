@@ -33,10 +33,13 @@ void UiRect::resolve(Vec2 parentMin, Vec2 parentSize, Vec2& outMin, Vec2& outSiz
   }
 }
 
-float UiRect::fitScale(Vec2 parentMin, Vec2 outSize, Vec2 canvasSize) const {
-  if (!(avoidAds & kFitBelowTopBanner) || outSize.y <= 0) return 1;
-  const float room = topBannerRect(canvasSize).y - 4 * dpUnits(canvasSize) - parentMin.y;
-  return std::clamp(room / outSize.y, 0.1f, 1.0f);
+float UiRect::fitScale(Vec2 parentMin, Vec2 parentSize, Vec2 outSize, Vec2 canvasSize) const {
+  if (!(avoidAds & kFitBelowTopBanner) || outSize.x <= 0 || outSize.y <= 0) return 1;
+  const float gap = 4 * dpUnits(canvasSize);
+  const float room = std::min(topBannerRect(canvasSize).y - gap, parentMin.y + parentSize.y) - parentMin.y;
+  // Sideways, room too for a close control standing out past the corner.
+  const float sideRoom = parentSize.x - 2 * (gap + 40);
+  return std::clamp(std::min(room / outSize.y, sideRoom / outSize.x), 0.1f, 1.0f);
 }
 
 SKY_BIND(UiRect) { b.field("sortOrder", &UiRect::sortOrder); }

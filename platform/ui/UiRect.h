@@ -66,8 +66,9 @@ class UiRect : public Component {
   void resolve(Vec2 parentMin, Vec2 parentSize, Vec2& outMin, Vec2& outSize,
                Vec2 canvasSize = {kCanvasWidth, kCanvasHeight}) const;
   // The scale (at most 1, about the rectangle's centre) a kFitBelowTopBanner
-  // element is drawn at so it fits the room below the banner.
-  float fitScale(Vec2 parentMin, Vec2 outSize, Vec2 canvasSize) const;
+  // element is drawn at so it fits the room below the banner and the
+  // parent's width.
+  float fitScale(Vec2 parentMin, Vec2 parentSize, Vec2 outSize, Vec2 canvasSize) const;
 };
 
 }  // namespace sky
