@@ -28,7 +28,7 @@ enum AvoidAd : int {
   kAvoidRectBanner = 2,  // the 300x250 dp rectangle banner at the bottom left
   // A window that fits below the top banner: moved down clear of it and,
   // where the room left is shorter than the window, centred in that room
-  // and drawn smaller (fitScale) so all of it shows.
+  // and drawn smaller (resolve's outScale) so all of it shows.
   kFitBelowTopBanner = 4,
 };
 
@@ -64,11 +64,10 @@ class UiRect : public Component {
   // the parent rectangle (lower-left corner and size) and the whole canvas
   // (for the ad views' places).
   void resolve(Vec2 parentMin, Vec2 parentSize, Vec2& outMin, Vec2& outSize,
-               Vec2 canvasSize = {kCanvasWidth, kCanvasHeight}) const;
-  // The scale (at most 1, about the rectangle's centre) a kFitBelowTopBanner
-  // element is drawn at so it fits the room below the banner and the
-  // parent's width.
-  float fitScale(Vec2 parentMin, Vec2 parentSize, Vec2 outSize, Vec2 canvasSize) const;
+               Vec2 canvasSize = {kCanvasWidth, kCanvasHeight}, float* outScale = nullptr) const;
+  // outScale: the scale (at most 1, about the rectangle's centre) a
+  // kFitBelowTopBanner element is drawn at so it fits the room left by the
+  // ads and the parent's width; 1 for every other element.
 };
 
 }  // namespace sky
