@@ -8,8 +8,8 @@
 #include "app/console/Session.h"
 #include "app/ui/UiTouchRouter.h"
 #include "app/console/UiCheck.h"
-#include "app/desktop/UiTextCheck.h"
-#include "app/desktop/WindowHooks.h"
+#include "app/ui/UiTextCheck.h"
+#include "app/console/WindowHooks.h"
 #include "app/ui/UiLayout.h"
 #include "platform/input/Input.h"
 
