@@ -143,8 +143,20 @@ std::vector<std::string> checkOverlaps(const UiLayout& layout, const std::vector
 
 std::vector<std::string> touchTargets(const UiLayout& layout, float minPixels, const std::vector<ExtraTarget>& extra) {
   std::vector<ExtraTarget> all;
-  for (const UiNode& n : layout.nodes())
-    if (isPressable(*n.object)) all.push_back({console::objectPath(*n.object), layout.pixelBounds(n)});
+  const auto& nodes = layout.nodes();
+  for (const UiNode& n : nodes) {
+    if (!isPressable(*n.object)) continue;
+    // A control inside a control is pressed through the outer one too.
+    bool nested = false;
+    for (int p = n.parent; p >= 0 && !nested; p = nodes[static_cast<size_t>(p)].parent)
+      nested = isPressable(*nodes[static_cast<size_t>(p)].object);
+    if (nested) continue;
+    // Measured at rest: a popup effect's pulse of the control's own scale
+    // does not make the place a finger meets any smaller.
+    UiNode rest = n;
+    rest.frame = n.parent >= 0 ? nodes[static_cast<size_t>(n.parent)].frame : layout.rootFrame();
+    all.push_back({console::objectPath(*n.object), layout.pixelBounds(rest)});
+  }
   all.insert(all.end(), extra.begin(), extra.end());
   std::vector<std::string> out;
   const ExtraTarget* smallest = nullptr;

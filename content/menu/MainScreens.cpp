@@ -106,7 +106,7 @@ void buildSettings(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "Settings");
   m->settings = screen;
   Object* w = ui.window(screen, "Window", besideRectBannerWidth, 840, "SETTINGS", besideRectBanner);
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "setting_cross", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "setting_cross", {},
                 palette::red);
 
   ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -210}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
@@ -169,7 +169,7 @@ void buildPrivacy(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "PrivacyPanel");
   m->privacy_panel = screen;
   Object* w = ui.window(screen, "Window", 1360, 860, "PRIVACY POLICY");
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "cancel_privacy", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "cancel_privacy", {},
                 palette::red);
   ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 40}, {-160, -420}}, kPrivacyText, 38, palette::soft);
   ui.button(w, "ReadMore", Rect{{0.5f, 0}, {0.5f, 0}, {-300, 110}, {520, 120}}, "READ FULL POLICY", m,
@@ -185,7 +185,7 @@ void buildAchievements(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "AchievementsPanel");
   m->Achievements_panel = screen;
   Object* w = ui.window(screen, "Window", 1400, 900, "AWARDS");
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "exit_achievement", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "exit_achievement", {},
                 palette::red);
   const char* rows[][2] = {{"FIRST FLIGHT", "Finish classic level 1"},
                            {"SKY ROOKIE", "Finish 10 classic levels"},
@@ -228,7 +228,7 @@ void buildCashPanel(MenuScene& s) {
   m->video_not_available->setActive(false);
 
   // The close control appears a few seconds after the panel opens.
-  Button* cross = ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m,
+  Button* cross = ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m,
                                 "close_cash_panel", {}, palette::red);
   cross->object().setActive(false);
   w->addComponent<crossx>()->crossbtn = &cross->object();

@@ -54,8 +54,9 @@ Image* MenuUi::image(Object* parent, const std::string& name, const Rect& r, std
   return ui_.image(parent, name, r, color, std::string(picture));
 }
 
-Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+Button* MenuUi::button(Object* parent, const std::string& name, const Rect& given, const std::string& caption,
                        Component* target, const std::string& op, OpArg arg, Color color, std::string_view icon) {
+  const Rect r = touchSized(given);
   Button* b = ui_.button(parent, name, r, "", target, op, std::move(arg), color);
   Object* o = &b->object();
   const float fontSize = std::min(56.0f, r.size.y * 0.42f);
@@ -71,8 +72,9 @@ Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, c
   return b;
 }
 
-Button* MenuUi::iconButton(Object* parent, const std::string& name, const Rect& r, std::string_view icon,
+Button* MenuUi::iconButton(Object* parent, const std::string& name, const Rect& given, std::string_view icon,
                            Component* target, const std::string& op, OpArg arg, Color color) {
+  const Rect r = touchSized(given);
   Object* o = ui_.node(parent, name, r);
   auto* bg = o->addComponent<Image>();
   bg->picture = std::string(menuPictures::circle);
