@@ -262,7 +262,8 @@ void buildOverlayAndToast(MenuScene& s) {
   MenuUi& ui = s.ui;
   // The ad loading overlay: a short bar while an ad may show.
   Object* overlay = ui.dimmed(s.overlayCanvas, "LoadingForAds");
-  Object* card = ui.panel(overlay, "Card", at(0.5f, 0.5f, 860, 300, besideRectBanner), pic::panel);
+  Object* card = avoidAds(ui.panel(overlay, "Card", at(0.5f, 0.5f, 860, 300, besideRectBanner), pic::panel),
+                          kAvoidRectBanner);
   ui.label(card, "Text", Rect{{0, 1}, {1, 1}, {0, -100}, {0, 90}}, "LOADING...", 60, palette::white);
   ui.image(card, "BarBack", at(0.5f, 0.32f, 740, 48), pic::bar, palette::ink);
   Image* bar = ui.image(card, "Bar", at(0.5f, 0.32f, 720, 34), pic::bar, palette::green);

@@ -20,9 +20,11 @@ Object* MenuUi::dimmed(Object* parent, const std::string& name, bool active) {
 
 Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title,
                        float dx) {
-  // Its title band stays clear of the top banner on every screen.
+  // Its title band stays clear of the top banner on every screen; a dialog
+  // that comes up with the rectangle banner (dx) stays right of it too, on
+  // squarer screens where the banner takes more of the canvas.
   Object* card = avoidAds(ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel)),
-                          kFitBelowTopBanner);
+                          kFitBelowTopBanner | (dx != 0 ? kAvoidRectBanner : 0));
   ui_.panel(card, "TitleBand", Rect{{0, 1}, {1, 1}, {0, -60}, {-40, 100}}, palette::blue,
             std::string(menuPictures::rounded));
   label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -60}, {-80, 100}}, title, 56, palette::white);
