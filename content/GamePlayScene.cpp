@@ -106,7 +106,7 @@ void buildHud(Scene& s) {
   // (squarer screens) they move down below it, the column as a whole. The
   // column's corner is the screen's, so the positions inside are the
   // screen's too.
-  Object* left = avoidAds(ui.node(hud, "LeftColumn", Rect{{0, 1}, {0, 1}, {200, -215}, {400, 430}}), kAvoidTopBanner);
+  Object* left = avoidAds(ui.node(hud, "LeftColumn", Rect{{0, 1}, {0, 1}, {192, -215}, {384, 430}}), kAvoidTopBanner);
   Object* levelBox = ui.panel(left, "LevelBox", at(0.0f, 1.0f, 360, 90, 200, -65), kPanel, "rounded");
   gm->freemodelvlgui = levelBox;
   ui.label(levelBox, "Caption", at(0.3f, 0.5f, 200, 60), "LEVEL", 36, kWhite);
@@ -305,12 +305,12 @@ void buildPopups(Scene& s) {
   Object* box = avoidAds(ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 700), kPopup, "rounded"), kOutcomeBox);
   ui.label(box, "Title", at(0.5f, 0.86f, 900, 100), "CONTINUE?", 76, kGold);
   ui.image(box, "Car", at(0.5f, 0.58f, 360, 240), kWhite, "revive");
-  Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 120), "REVIVE", ads, "ButtonRevive", {}, kGreen);
+  Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 124), "REVIVE", ads, "ButtonRevive", {}, kGreen);
   Image* reviveIcon = ui.image(&revive->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
   // The offer draws the eye each time the popup opens.
   revive->object().addComponent<Fade>()->Main = fail;
   reviveIcon->object().addComponent<rotate>()->Main = fail;
-  Button* no = ui.button(box, "NoThanks", at(0.5f, 0.1f, 360, 80), "No thanks", ads, "ButtonNoThanksFail", {},
+  Button* no = ui.button(box, "NoThanks", at(0.5f, 0.1f, 360, 124), "No thanks", ads, "ButtonNoThanksFail", {},
                          {0.3f, 0.3f, 0.35f, 1});
   ads->Panel_PopupFail = fail;
   ads->FailpopupMissButton = &no->object();
@@ -323,20 +323,21 @@ void buildPopups(Scene& s) {
   for (int i = 0; i < 9; ++i) {
     const int number = i + 2;
     Object* car = ui.node(wbox, "ShowcaseCar" + std::to_string(number), at(0.5f, 0.56f, 900, 320));
-    ui.image(car, "Picture", at(0.22f, 0.5f, 360, 220), kWhite, "car");
+    // The offered car's own picture beside its name.
+    ui.image(car, "Picture", at(0.22f, 0.5f, 360, 220), kWhite, "car_" + std::to_string(number));
     ui.label(car, "Name", at(0.72f, 0.85f, 460, 60), playerCar(number).name, 44, kWhite);
     ui.image(car, "Stats", at(0.72f, 0.38f, 420, 200), kWhite, "carstats" + std::to_string(number));
     car->setActive(false);
     ads->carsArr.push_back(car);
   }
-  Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.22f, 480, 120), "GET IT", ads, "ButtonBuyCompletePopup",
+  Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.26f, 480, 124), "GET IT", ads, "ButtonBuyCompletePopup",
                            {}, kGreen);
   Image* takeIcon = ui.image(&take->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
   auto* pulse = take->object().addComponent<customscale>();
   pulse->Main = win;
   pulse->duration = 1.2f;
   takeIcon->object().addComponent<rotation>()->Main = win;
-  Button* miss = ui.button(wbox, "NoThanks", at(0.5f, 0.07f, 360, 80), "No thanks", ads, "ButtonNoThanksWin", {},
+  Button* miss = ui.button(wbox, "NoThanks", at(0.5f, 0.09f, 360, 124), "No thanks", ads, "ButtonNoThanksWin", {},
                            {0.3f, 0.3f, 0.35f, 1});
   ads->Panel_PopupLevelComplete = win;
   ads->PremiumpopupMissButton = &miss->object();
