@@ -61,7 +61,11 @@ bool hidden(const UiLayout& layout, int index, Vec4 box) {
     const Object* o = nodes[k].object;
     const auto* img = o->getComponent<Image>();
     if (!img || !img->enabled() || img->color.a < 0.5f || related(o, nodes[static_cast<size_t>(index)].object)) continue;
-    if (inside(box, layout.pixelBounds(nodes[k]))) return true;
+    // Only a layer over the whole screen (a popup's backdrop) takes a panel
+    // off the screen; a card drawn over a title just hides it, a fault.
+    const Vec4 b = layout.pixelBounds(nodes[k]);
+    if (b.z * b.w < 0.8f * static_cast<float>(layout.width()) * static_cast<float>(layout.height())) continue;
+    if (inside(box, b)) return true;
   }
   return false;
 }
@@ -93,7 +97,6 @@ std::vector<std::string> checkOverlaps(const UiLayout& layout, const std::vector
     // Presses on a grid over the control (inset from its rounded corners):
     // where one lands on another widget, that widget takes it.
     const Object* other = nullptr;
-    Vec4 otherBox{0};
     constexpr int kGrid = 5;
     for (int i = 0; i < kGrid && !other; ++i)
       for (int j = 0; j < kGrid && !other; ++j) {
@@ -101,12 +104,7 @@ std::vector<std::string> checkOverlaps(const UiLayout& layout, const std::vector
         if (!layout.contains(n, p)) continue;
         const Object* hit = pointer.pick(layout, p);
         if (!hit || hit == n.object || isAncestor(n.object, hit)) continue;
-        const int k = layout.indexOf(hit);
-        const Vec4 hb = k >= 0 ? layout.pixelBounds(nodes[static_cast<size_t>(k)]) : Vec4(0);
-        // Wholly behind a panel drawn over it: not on this screen.
-        if (inside(box, hb) && !isPressable(*hit)) continue;
         other = hit;
-        otherBox = hb;
       }
     if (other) out.push_back("covered " + path + " by " + console::objectPath(*other));
   }

@@ -10,8 +10,9 @@
 //                                   its own
 //   overlap A and B                 two texts or icons whose ink overlaps
 //                                   (A, B: PATH "TEXT" or PATH [picture])
-// A control wholly inside a widget drawn over it is behind a panel on top
-// (a popup's backdrop), not on this screen, and is not listed.
+// What lies wholly under a mostly opaque layer over the whole screen (a
+// popup's backdrop) is not on this screen and is not listed; under anything
+// smaller (a card over a title) it is.
 //
 // touchTargets lists every pressable control smaller than `minPixels` on a
 // side ("small PATH WxH px") and ends with the smallest of them all
@@ -36,8 +37,8 @@ struct ExtraTarget {
 };
 
 // Whether the box (window pixels) of node `index` lies wholly under a mostly
-// opaque image drawn after it (a popup and its backdrop over a panel): then
-// it is not on this screen for the player.
+// opaque layer over the whole screen drawn after it (a popup's backdrop over
+// a panel): then it is not on this screen for the player.
 bool hidden(const UiLayout& layout, int index, sky::Vec4 box);
 
 // Whether a shown node is a control a player presses.

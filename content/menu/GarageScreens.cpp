@@ -109,7 +109,9 @@ void buildStoreControls(MenuScene& s, store_final* g, Object* store) {
   g->rightbtn = arrow(ui, btns, "RightArrow", Rect{{1, 0.5f}, {1, 0.5f}, {-290, 0}, {130, 130}}, pic::arrowRight, g,
                       "RightButton");
 
-  Object* card = ui.panel(btns, "CarPropertyCard", Rect{{0, 1}, {0, 1}, {260, -300}, {420, 250}}, pic::panel);
+  // The stats card stands above CUSTOMIZE, bottom left: the top left is the
+  // title's, which on squarer screens moves down below the banner.
+  Object* card = ui.panel(btns, "CarPropertyCard", Rect{{0, 0}, {0, 0}, {260, 300}, {420, 220}}, pic::panel);
   g->CarProperty = ui.image(card, "CarProperty", Rect{{0, 0}, {1, 1}, {0, 0}, {-40, -40}}, pic::garage);
 
   Object* cash = avoidAds(ui.panel(btns, "Cash", Rect{{1, 1}, {1, 1}, {-330, -70}, {300, 90}}, pic::rounded, palette::bar),

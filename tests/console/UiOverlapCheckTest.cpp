@@ -56,17 +56,20 @@ using Lines = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(UiOverlapCheck, ControlsUnderAdsOrAnotherWidgetAreListedButNotBehindAPopup) {
+TEST_F(UiOverlapCheck, ControlsUnderAdsOrAnotherWidgetAreListedButNotBehindAPopupsBackdrop) {
   Object* c = canvas();
   button("Clear", {200, 200}, {200, 100}, c);
   button("UnderAd", {960, 60}, {200, 100}, c);
   button("HalfUnder", {600, 500}, {200, 100}, c);
   image("Badge", {700, 500}, {120, 120}, c);  // drawn later, over the button's right half
-  button("Behind", {1500, 700}, {200, 100}, c);
-  image("PopupBackdrop", {1500, 700}, {600, 400}, c, "", 0.8f);
+  button("UnderCard", {1500, 700}, {200, 100}, c);
+  image("Card", {1500, 700}, {600, 400}, c, "", 0.8f);  // a card drawn over it hides it: listed
   const Vec4 banner(640, 0, 640, 100);
-  EXPECT_EQ(check({banner}), (Lines{"covered //Canvas/UnderAd by ad", "covered //Canvas/HalfUnder by //Canvas/Badge"}));
-  EXPECT_EQ(check(), (Lines{"covered //Canvas/HalfUnder by //Canvas/Badge"}));
+  EXPECT_EQ(check({banner}), (Lines{"covered //Canvas/UnderAd by ad", "covered //Canvas/HalfUnder by //Canvas/Badge",
+                                    "covered //Canvas/UnderCard by //Canvas/Card"}));
+  // A popup's backdrop over the whole screen takes the panel below off it.
+  image("PopupBackdrop", {960, 540}, {1920, 1080}, c, "", 0.6f);
+  EXPECT_EQ(check({banner}), Lines{});
 }
 
 TEST_F(UiOverlapCheck, TextsAndIconsThatMeetAreListedNotABadgeOnItsOwnIcon) {
