@@ -23,6 +23,7 @@
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
 #include "content/ScreenLoggers.h"
+#include "content/records/RecordScreens.h"
 #include "content/UiBuilder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Timeline.h"
@@ -400,6 +401,7 @@ void buildGamePlayScene(Engine& engine) {
   buildHud(s);
   buildPanels(s);
   buildPopups(s);
+  buildRecordScreens(engine, *s.gm, *s.ads, s.canvas);
   s.gm->loading_panel = buildLoadingPanel(engine, s.canvas, false);
   placeRunScreenLoggers(*s.gm, *s.ads);
 }

@@ -15,13 +15,14 @@ const std::vector<Command>& garageCommands();
 const std::vector<Command>& runCommands();
 const std::vector<Command>& buttonCommands();
 const std::vector<Command>& uiCommands();
+const std::vector<Command>& recordCommands();
 
 static std::vector<Command> coreCommands() {
   return {
       {"scene", "scene", "print the active scene's name", cmdScene},
       {"load", "load NAME", "load a scene (in effect after the current frame)", cmdLoad},
       {"frames", "frames N", "run N frames", cmdFrames},
-      {"wait", "wait SECONDS", "run frames until SECONDS of frame time have passed", cmdWait},
+      {"wait", "wait SECONDS", "run frames until SECONDS (up to a million) of frame time have passed", cmdWait},
       {"call", "call Type.op [ARG]", "call a bound operation on the live instance of Type", cmdCall},
       {"get", "get Type.field | Type.field[i] | Type::static", "print a field or static", cmdGet},
       {"set", "set Type.field VALUE | Type::static VALUE", "set a field or static", cmdSet},
@@ -37,11 +38,11 @@ static std::vector<Command> coreCommands() {
       {"material", "material REF", "print the shader, colour, texture, texture offset and scale of a renderer's material", cmdMaterial},
       {"audio", "audio", "print each playing sound (object, clip, volume, playing|paused), then the listener's volume", cmdAudio},
       {"rigidbody", "rigidbody REF", "print a rigid body's velocity, angular velocity and whether it is kinematic", cmdRigidbody},
-      {"pref", "pref get KEY | pref set KEY int|float|string VALUE | pref dump", "read and write saved state",
-       cmdPref},
+      {"pref", "pref get KEY | pref set KEY int|float|string VALUE | pref dump | pref diskfull on|off",
+       "read and write saved state; diskfull: saving fails as on a full disk until off", cmdPref},
       {"net", "net [offline|carrier|lan]", "print or change the network reachability", cmdNet},
       {"time", "time", "print game time in seconds", cmdTime},
-      {"timescale", "timescale [SCALE]", "print (or set) the time scale", cmdTimescale},
+      {"timescale", "timescale [SCALE]", "print (or set) the time scale, 0 to 100", cmdTimescale},
       {"mem", "mem [profile]", "print resident memory and heap in use (KB); profile: the sites holding it", cmdMem},
       {"echo", "echo TEXT", "print TEXT", cmdEcho},
       {"quit", "quit", "end the run", cmdQuit},
@@ -52,7 +53,7 @@ const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
     for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands,
-                       &buttonCommands, &uiCommands})
+                       &buttonCommands, &uiCommands, &recordCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();

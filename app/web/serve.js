@@ -1,57 +1,123 @@
-// Serves the browser build's folder: node app/web/serve.js DIR HOST PORT.
-// Static files only, from inside DIR, with the content types the page needs
-// (application/wasm lets the browser compile while it downloads).
+// Serves the browser build's page: node app/web/serve.js DIR HOST PORT [--qa].
+// Exactly the page's own files are served (the `files` table), never the rest
+// of the build folder (the CMake tree, logs, screenshots, the dependency
+// cache); anything else is 400 (a path no file can have) or 404. A file must
+// be a regular file whose real path stays inside DIR, so a symlink planted in
+// the folder cannot reach the rest of the disk. No request can stop the
+// server: every failure is answered, logged at most, and serving goes on.
+//
+// --qa serves the page for QA: its console channel (?eval=) is switched on
+// and it keeps its own save apart from a player's. The switch lives only in
+// what this server sends, never in the built files, so a page deployed from
+// the build folder is always a player's page.
 "use strict";
 const http = require("http");
 const fs = require("fs");
 const path = require("path");
 const os = require("os");
 
-const [dir, host = "127.0.0.1", port = "8080"] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const qa = args.includes("--qa");
+const [dir, host = "127.0.0.1", port = "8080"] = args.filter((a) => a !== "--qa");
 const root = path.resolve(dir);
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-  ".png": "image/png",
-  ".json": "application/json",
+
+// The page's files by URL path, with their content types (application/wasm
+// lets the browser compile while it downloads).
+const files = {
+  "/index.html": "text/html; charset=utf-8",
+  "/skystunt.js": "text/javascript; charset=utf-8",
+  "/skystunt.wasm": "application/wasm",
+  "/skystunt.data": "application/octet-stream",
 };
 
-const server = http.createServer((req, res) => {
+// What the QA form adds to the page: read by the page's first script.
+const QA_MARK = "<script>window.skyQa = true;</script>";
+
+function answer(res, status, headers = {}, body = "") {
+  if (res.headersSent) {
+    res.destroy();
+    return;
+  }
+  res.writeHead(status, { "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache", ...headers });
+  res.end(body);
+}
+
+const fail = (res, status) => answer(res, status, { "Content-Type": "text/plain; charset=utf-8" },
+                                      status === 400 ? "bad request\n" : "not found\n");
+
+// The URL path of a request, or null when it is not one a file could have
+// (bad percent-encoding, NUL and other control bytes, backslashes, dot segments).
+function pathOf(url) {
   let name;
   try {
-    name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    name = decodeURIComponent(new URL(url, "http://x").pathname);
   } catch {
-    res.writeHead(400).end();
-    return;
+    return null;
   }
-  if (name.endsWith("/")) name += "index.html";
-  const file = path.resolve(root, "." + name);
-  // Nothing outside the build folder, and not its dependency cache.
-  if (!file.startsWith(root + path.sep) || file.startsWith(path.join(root, "deps") + path.sep) ||
-      (req.method !== "GET" && req.method !== "HEAD")) {
-    res.writeHead(404).end();
-    return;
-  }
-  fs.stat(file, (err, st) => {
-    if (err || !st.isFile()) {
-      res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
-      return;
-    }
-    res.writeHead(200, {
-      "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": st.size,
-      "Cache-Control": "no-cache",
+  if (/[\x00-\x1f\x7f\\]/.test(name) || name.split("/").some((s) => s === "." || s === "..")) return null;
+  return name === "/" ? "/index.html" : name;
+}
+
+// The file's real path when it is a regular file inside the folder.
+function inside(file, done) {
+  fs.realpath(root, (err, realRoot) => {
+    if (err) return done(null);
+    fs.realpath(file, (err2, real) => {
+      if (err2 || !real.startsWith(realRoot + path.sep)) return done(null);
+      fs.stat(real, (err3, st) => done(err3 || !st.isFile() ? null : { real, st }));
     });
-    if (req.method === "HEAD") res.end();
-    else fs.createReadStream(file).pipe(res);
   });
+}
+
+function send(req, res, name, found) {
+  const type = files[name];
+  if (name === "/index.html" && qa) {
+    fs.readFile(found.real, "utf8", (err, text) => {
+      if (err) return fail(res, 404);
+      const body = Buffer.from(text.replace("<head>", "<head>\n" + QA_MARK));
+      answer(res, 200, { "Content-Type": type, "Content-Length": body.length }, req.method === "HEAD" ? "" : body);
+    });
+    return;
+  }
+  res.writeHead(200, { "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache", "Content-Type": type,
+                       "Content-Length": found.st.size });
+  if (req.method === "HEAD") return res.end();
+  const stream = fs.createReadStream(found.real);
+  // A file removed or unreadable after its stat ends this response only.
+  stream.on("error", () => res.destroy());
+  stream.pipe(res);
+}
+
+const server = http.createServer((req, res) => {
+  try {
+    if (req.method !== "GET" && req.method !== "HEAD") return fail(res, 404);
+    const name = pathOf(req.url);
+    if (name === null) return fail(res, 400);
+    if (!Object.hasOwn(files, name)) return fail(res, 404);
+    inside(path.join(root, name), (found) => {
+      try {
+        if (!found) fail(res, 404);
+        else send(req, res, name, found);
+      } catch (e) {
+        console.error(`serve: ${req.url}: ${e.message}`);
+        fail(res, 404);
+      }
+    });
+  } catch (e) {
+    console.error(`serve: ${req.url}: ${e.message}`);
+    fail(res, 400);
+  }
+});
+
+// A malformed request line or a connection reset is that client's trouble.
+server.on("clientError", (err, socket) => {
+  if (socket.writable && !socket.destroyed) socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+  else socket.destroy();
 });
 
 server.listen(Number(port), host, () => {
   const { port: p } = server.address();
-  console.log(`serving ${root} at http://${host}:${p}/`);
+  console.log(`serving ${root} at http://${host}:${p}/${qa ? " (QA page: ?eval= on, its own save)" : ""}`);
   if (host === "0.0.0.0") {
     for (const list of Object.values(os.networkInterfaces()))
       for (const a of list || []) if (a.family === "IPv4" && !a.internal) console.log(`  on this network: http://${a.address}:${p}/`);
