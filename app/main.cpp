@@ -10,6 +10,7 @@
 #include "app/headless/HeadlessRunner.h"
 #ifndef SKY_NO_WINDOW
 #include "app/desktop/CarSheet.h"
+#include "app/desktop/ScenerySheet.h"
 #include "app/desktop/DesktopRunner.h"
 #endif
 
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     return noWindow();
 #else
     return desktop::runCarSheet(options, std::cout, std::cerr);
+#endif
+  if (std::find(options.extra.begin(), options.extra.end(), "--scenery-sheet") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
+    return desktop::runScenerySheet(options, std::cout, std::cerr);
 #endif
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) {
