@@ -140,6 +140,10 @@ bool DesktopGame::init(std::string& error) {
                            if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
                            return checkUiText(session_->engine(), view_.fonts(), w, h);
                          },
+                         [this](int w, int h, float minPixels) {
+                           if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
+                           return checkTouchTargets(session_->engine(), w, h, minPixels);
+                         },
                          0, 0});
 
   session_->start();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ui/FontAtlas.h"
+#include "content/cars/CarCatalog.h"
 #include "platform/core/Log.h"
 
 namespace desktop {
@@ -257,9 +258,11 @@ void promo(const Pen& p, int n) {
 }
 
 void carIcon(const Pen& p, int n) {
-  // Car number n of the catalogue, side on, in its own body colour.
+  // Car number n of the catalogue, side on, in its own factory paint (so a
+  // car's picture and its name agree wherever both are shown).
   const Pen q = p.square();
-  const Color body = hsv(0.1f * (n - 1), 0.75f, 0.92f);
+  const Color body = n >= 1 && n <= content::kPlayerCarCount ? content::playerCar(n).factoryColor
+                                                             : hsv(0.1f * (n - 1), 0.75f, 0.92f);
   q.c.batch.shape(q.m, q.at(0.04f, 0.16f), Vec2(0.92f, 0.14f) * q.s, black(0.3f * q.tint.a), Shape::SoftShadow, 0.05f * q.unit(), 4);
   q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, body);
   q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, body);

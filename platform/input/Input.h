@@ -57,6 +57,10 @@ class Input : public EngineSystem {
   // Screen ------------------------------------------------------------------
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
+  // Screen pixels per canvas unit, and the canvas the screen shows: the
+  // reference height or width grows with the screen's aspect, as drawn.
+  float canvasScale() const;
+  Vec2 canvasSize() const;
   Vec2 screenToCanvas(Vec2 screen) const;
   Vec2 canvasToScreen(Vec2 canvas) const;
 

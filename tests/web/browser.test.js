@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless Chromium: the page boots to
 // the menu through the real privacy dialog, classic level 1 runs to its
 // complete popup, a car is bought in the garage and is still owned after a
-// reload, and the touch buttons drive the car on a phone-sized page.
+// reload, the touch buttons drive the car on a phone-sized page, the touch
+// schemes steer by touch and the pause panel's Sound toggle mutes.
 // Screenshots land in SKY_WEB_SHOTS (default build-web/screenshots).
 //
 // Console commands run in the page through its sky_eval export (as
@@ -304,6 +305,88 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
   await page.screenshot({ path: path.join(shots, "driving-844x390.png") });
   await touch("touchEnd", []);
   assert.ok(yawOf(turned) - yawOf(fast) > 2, `the car did not turn right under the right button: ${fast[3]} -> ${turned[3]}`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The touch control schemes and the pause panel's Sound toggle, by the
+// browser's own touch events on a phone-sized page: for each (scheme,
+// fingers, gesture) the car's heading must swing right; the Sound toggle
+// stands clear of the rectangle banner the pause shows and mutes the game.
+// (Tilt is steered headless, tests/scripts/steering_schemes.sh.)
+test("the touch schemes steer by touch, and the pause panel's Sound toggle mutes, on a phone page", async () => {
+  const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await open(context);
+  const cdp = await context.newCDPSession(page);
+  let touching = false;
+  const touch = (type, points) => {
+    touching = type !== "touchEnd";
+    return cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  };
+  const tap = async (p) => {
+    await touch("touchStart", [{ x: p.x, y: p.y, id: 1 }]);
+    await touch("touchEnd", []);
+  };
+  await throughSplash(page, tap);
+  const yawOf = (car) => Number(car[3].split(" ")[2]);
+  const turnedRight = (from, to) => ((yawOf(to) - yawOf(from) + 540) % 360) - 180 > 2;
+  const drive = async (scheme) => {
+    await run(page, `pref set carcontrols int ${scheme}; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+      click GameManager.objectivebarpanel/8; wait 7.6; input key Up down; wait 0.5; input key Up up`);
+    return lines(page, "car");
+  };
+  // A quarter turn clockwise on the wheel from its top, in steps, with the
+  // finger held down across the page's own frames.
+  const sweep = async (id, others) => {
+    const w = await centre(page, "GameManager.controlbuttonspanel/1/0");
+    const rect = (await run(page, "uirect GameManager.controlbuttonspanel/1/0")).trim().split(/\s+/).map(Number);
+    const r = rect[2] * 0.3;
+    for (let deg = 0; deg <= 90; deg += 15) {
+      const a = ((90 - deg) * Math.PI) / 180;
+      const finger = { x: w.x + r * Math.cos(a), y: w.y - r * Math.sin(a), id };
+      await touch(deg === 0 ? "touchStart" : "touchMove", [...others, finger]);
+      await page.waitForTimeout(60);
+    }
+    assert.equal((await run(page, "get SteeringWheel.held")).trim(), "true", "the wheel is held");
+  };
+  const cases = [
+    { scheme: 0, what: "the right arrow alone", gesture: async () => {
+      const right = await centre(page, "GameManager.controlbuttonspanel/0/1");
+      await touch("touchStart", [{ x: right.x, y: right.y, id: 1 }]);
+    } },
+    { scheme: 1, what: "the wheel alone, first finger", gesture: () => sweep(1, []) },
+    { scheme: 1, what: "the wheel as a second finger, the gas held", gesture: async () => {
+      const gas = await centre(page, "GameManager.controlbuttonspanel/3");
+      const g = { x: gas.x, y: gas.y, id: 4 };
+      await touch("touchStart", [g]);
+      await sweep(7, [g]);
+    } },
+  ];
+  for (const c of cases) {
+    const before = await drive(c.scheme);
+    await run(page, "input key Up down");
+    await c.gesture();
+    const after = await carUntil(page, (car) => turnedRight(before, car), 8000);
+    if (touching) await touch("touchEnd", []);
+    await run(page, "input key Up up");
+    assert.ok(turnedRight(before, after), `scheme ${c.scheme}, ${c.what}: ${before[3]} -> ${after[3]}`);
+  }
+  // Pause: the rectangle banner comes up at the bottom left; the Sound
+  // toggle is pressed with a finger and the game is muted.
+  await tap(await centre(page, "/GamePlay/Canvas/HUD/PauseButton"));
+  await run(page, "wait 1.5");
+  await dismissAds(page);  // the pause's interstitial, closed as a player would
+  assert.match(await run(page, "ads visible"), /^rect .* bottom-left$/m);
+  // The rectangle banner: 300 x 250 dp at the bottom left, a dp being 1/360 of the page's height.
+  const dp = PHONE.height / 360;
+  const [sx, sy, sw, sh] = (await run(page, "uirect GameManager.sound_onbtn")).trim().split(/\s+/).map(Number);
+  assert.ok(sx >= 300 * dp || sy + sh <= PHONE.height - 250 * dp,
+            `the Sound toggle (${sx} ${sy} ${sw} ${sh}) lies under the rectangle banner`);
+  assert.ok(Math.min(sw, sh) >= 48, `the Sound toggle is ${sw}x${sh} px, under a finger's size`);
+  await tap(await centre(page, "GameManager.sound_onbtn"));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get sound; active GameManager.sound_offbtn"), ["int 1", "true"]);
+  await page.screenshot({ path: path.join(shots, "pause-844x390.png") });
   assert.deepEqual(page.errors, []);
   await context.close();
 });
