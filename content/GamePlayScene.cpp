@@ -117,6 +117,7 @@ void buildGauges(Scene& s, Object* hud) {
   };
 
   Object* speedo = ui.panel(root, "Speedometer", at(0.5f, 0.0f, 420, 150, 0, 92), kPanel, "rounded");
+  g->speedometer = speedo;
   g->speedText = ui.label(speedo, "Speed", at(0.38f, 0.66f, 220, 84), "0", 72, kWhite);
   ui.label(speedo, "Unit", at(0.77f, 0.62f, 130, 44), "KM/H", 30, soft);
   g->speedFill = bar(speedo, "SpeedBar", at(0.5f, 0.34f, 360, 14), kGold);
@@ -141,7 +142,12 @@ void buildGauges(Scene& s, Object* hud) {
   g->progressCar = marker;
   g->remainingText = ui.label(progress, "Remaining", at(0.93f, 0.5f, 120, 44), "0 M", 30, kWhite);
 
-  Object* race = ui.panel(root, "RaceBox", at(1.0f, 1.0f, 300, 96, -170, -215), kPanel, "rounded");
+  // Under the pause and respawn buttons; where the top banner pushes that
+  // row down (squarer screens), the box goes down under the row too: the
+  // row's 124 units and the respawn counter standing out below it.
+  Object* race = avoidAds(ui.panel(root, "RaceBox", at(1.0f, 1.0f, 300, 96, -170, -215), kPanel, "rounded"),
+                          kAvoidTopBanner);
+  race->getComponent<UiRect>()->belowBannerRoom = 124 + 40;
   race->setActive(false);
   g->raceBox = race;
   g->positionText = ui.label(race, "Position", at(0.3f, 0.5f, 140, 80), "1ST", 54, kGold);

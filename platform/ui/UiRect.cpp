@@ -26,7 +26,7 @@ void UiRect::resolve(Vec2 parentMin, Vec2 parentSize, Vec2& outMin, Vec2& outSiz
   float scale = 1;
   if (avoidAds & kAvoidTopBanner) {
     const Vec4 ad = topBannerRect(canvasSize);
-    if (meets(ad)) outMin.y = std::min(outMin.y, ad.y - gap - outSize.y);
+    if (meets(ad)) outMin.y = std::min(outMin.y, ad.y - gap - belowBannerRoom - outSize.y);
   }
   if (fit) {
     const float top = std::min(topBannerRect(canvasSize).y - gap, parentMin.y + parentSize.y);

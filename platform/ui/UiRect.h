@@ -59,6 +59,10 @@ class UiRect : public Component {
   // banner, right of the bottom-left rectangle banner. Its children move
   // with it.
   int avoidAds = 0;
+  // Extra room, in canvas units, kept between the top banner and this
+  // element when it has to move below it: the height of a row of controls
+  // that moves below the banner first and that the element stands under.
+  float belowBannerRoom = 0;
 
   // Position of the lower-left corner and the size, in canvas units, given
   // the parent rectangle (lower-left corner and size) and the whole canvas
