@@ -6,6 +6,7 @@
 #include "app/console/AnalyticsReport.h"
 #include "app/console/LevelMap.h"
 #include "app/console/Options.h"
+#include "app/desktop/AppIcons.h"
 #include "app/desktop/CarSheet.h"
 #include "app/desktop/DesktopRunner.h"
 #include "app/explore/Explorer.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     return console::runAnalyticsReport(options, std::cout, std::cerr);
   if (std::find(options.extra.begin(), options.extra.end(), "--car-sheet") != options.extra.end())
     return desktop::runCarSheet(options, std::cout, std::cerr);
+  if (std::find(options.extra.begin(), options.extra.end(), "--app-icons") != options.extra.end())
+    return desktop::runAppIcons(options, std::cout, std::cerr);
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) return 0;
   if (!options.headless) {

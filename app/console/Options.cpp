@@ -87,6 +87,7 @@ std::string usageText() {
          "       skystunt --analytics-report [--data-dir DIR] [--out FILE.svg]\n"
          "       skystunt --level-map N|park|race --out FILE.png\n"
          "       skystunt --car-sheet --out FILE.png   (the ten cars from two sides; draws with OpenGL)\n"
+         "       skystunt --app-icons --out DIR        (the installed app's icons, 192 and 512 px; OpenGL)\n"
          "       --autopilot (headless or windowed): the computer driver drives the player's car\n"
          "Headless, commands are read from --script, --eval or standard input, and the game ends after them.\n"
          "Windowed, --script and --eval run in the window, which then stays open for play; end with quit to close.\n"
