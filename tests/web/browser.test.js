@@ -293,3 +293,272 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// ---------------------------------------------------------------------------
+// The page as an installed app: manifest and worker, offline start and play,
+// a new build taking over whole, compressed and cached files, and what a
+// visit costs on the wire. Each test serves its own copy of the site, so it
+// can take the server away (no network) or publish another build into it.
+const { describe } = require("node:test");
+const net = require("node:net");
+const os = require("node:os");
+const zlib = require("node:zlib");
+const { publish } = require(path.join(root, "app/web/publish.js"));
+
+// Folders made for these tests, removed at the end.
+const madeDirs = [];
+const tempDir = (prefix) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  madeDirs.push(dir);
+  return dir;
+};
+after(() => { for (const d of madeDirs) fs.rmSync(d, { recursive: true, force: true }); });
+
+// A copy of the published site in a folder of its own.
+function copySite() {
+  const dir = tempDir("sky-app-");
+  const listing = JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8"));
+  for (const name of [...Object.keys(listing.files).map((n) => n.slice(1)), "site.json"])
+    for (const ext of ["", ".gz", ".br"])
+      if (fs.existsSync(path.join(site, name + ext))) fs.copyFileSync(path.join(site, name + ext), path.join(dir, name + ext));
+  return dir;
+}
+
+// serve.js on `dir` behind a proxy that counts the bytes sent to the browser
+// (headers and bodies, as they cross the wire).
+async function serveCounted(dir) {
+  const proc = spawn(process.execPath, [path.join(root, "app/web/serve.js"), dir, "127.0.0.1", "0"]);
+  const port = await new Promise((resolve, reject) => {
+    proc.stdout.on("data", (d) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(d.toString());
+      if (m) resolve(Number(m[1]));
+    });
+    proc.on("exit", (code) => reject(new Error(`server exited with ${code}`)));
+  });
+  const s = { proc, bytes: 0, sockets: new Set() };
+  s.proxy = net.createServer((client) => {
+    const up = net.connect(port, "127.0.0.1");
+    for (const sock of [client, up]) {
+      s.sockets.add(sock);
+      sock.on("close", () => s.sockets.delete(sock));
+      sock.on("error", () => {});
+    }
+    client.pipe(up);
+    up.on("data", (d) => { s.bytes += d.length; });
+    up.pipe(client);
+  });
+  await new Promise((resolve) => s.proxy.listen(0, "127.0.0.1", resolve));
+  s.base = `http://127.0.0.1:${s.proxy.address().port}/`;
+  // The network gone: nothing answers at the page's address any more.
+  s.stop = async () => {
+    for (const sock of s.sockets) sock.destroy();
+    await new Promise((resolve) => s.proxy.close(resolve));
+    proc.kill();
+  };
+  return s;
+}
+
+async function openAt(context, url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+  return page;
+}
+
+// The worker of this build active, controlling the page, with the build in its cache.
+async function workerReady(page) {
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const build = window.skyBuild.id;
+    for (let i = 0; i < 300; ++i) {
+      const keys = await caches.keys();
+      if (reg.active && reg.active.state === "activated" && keys.length === 1 && keys[0] === "skystunt-" + build) {
+        const cached = await (await caches.open(keys[0])).keys();
+        return { state: reg.active.state, caches: keys, cached: cached.map((r) => new URL(r.url).pathname).sort() };
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return { state: reg.active && reg.active.state, caches: await caches.keys() };
+  });
+}
+
+// The game's files this page loaded (from the server or the worker's cache).
+const loadedGameFiles = (page) =>
+  page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname)
+                                 .filter((p) => /^\/skystunt\./.test(p)).sort());
+
+// From a fresh save with no network: no ad comes up, the privacy dialog's
+// ACCEPT leads to the menu.
+async function throughSplashOffline(page) {
+  assert.equal((await run(page, "wait 3; ads visible")).split("\n").filter((l) => /^(interstitial|appopen|rewarded)/.test(l)).length, 0);
+  const accept = await child(page, "privacy_script.privacy_panel/1", "Accept");
+  await click(page)(await centre(page, accept));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get policyAccepted; wait 9.5; scene"), ["int 1", "MainMenu"]);
+}
+
+describe("the page as an installed app", () => {
+  test("meets the install criteria: a valid manifest, its icons and an active worker", async () => {
+    const server = await serveCounted(copySite());
+    // A profile on disk: Chromium offers no install from an incognito one.
+    const profile = tempDir("sky-profile-");
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: process.env.SKY_CHROMIUM || "/usr/bin/chromium", headless: true, viewport: PHONE,
+      args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--no-first-run"],
+    });
+    try {
+      const page = await openAt(context, server.base);
+      const worker = await workerReady(page);
+      assert.equal(worker.state, "activated");
+      const cdp = await context.newCDPSession(page);
+      const { errors, data, url } = await cdp.send("Page.getAppManifest");
+      assert.deepEqual(errors, [], "manifest parse errors");
+      assert.equal(url, server.base + "manifest.webmanifest");
+      const m = JSON.parse(data);
+      assert.equal(m.name, "Sky Stunt");
+      assert.equal(m.short_name, "SkyStunt");
+      assert.equal(m.display, "fullscreen");
+      assert.equal(m.orientation, "landscape");
+      assert.match(m.theme_color, /^#[0-9a-f]{6}$/);
+      for (const size of [192, 512]) {
+        const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+        assert.ok(icon, `no ${size} px icon`);
+        const png = await page.evaluate(async (src) => {
+          const r = await fetch(src);
+          const b = await createImageBitmap(await r.blob());
+          return { ok: r.ok, type: r.headers.get("content-type"), w: b.width, h: b.height };
+        }, icon.src);
+        assert.deepEqual(png, { ok: true, type: "image/png", w: size, h: size });
+      }
+      // Chromium's own verdict: what keeps it from offering to install.
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0 && navigator.serviceWorker.controller, null, { timeout: 60000 });
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop();
+    }
+  });
+
+  test("after one visit it starts and plays level 1 with no network; a visit's transfer stays small", async () => {
+    const server = await serveCounted(copySite());
+    const context = await browser.newContext({ viewport: DESKTOP });
+    try {
+      const page = await openAt(context, server.base);
+      await workerReady(page);
+      const first = server.bytes;
+      // A repeat visit: the page asked of the server, the rest from the worker.
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      await page.waitForTimeout(500);
+      const repeat = server.bytes - first;
+      console.log(`# transfer: first visit ${(first / 1048576).toFixed(2)} MB, repeat visit ${(repeat / 1024).toFixed(1)} kB`);
+      assert.ok(first <= 2.5 * 1048576, `first visit sent ${first} bytes`);
+      assert.ok(repeat <= 50 * 1024, `repeat visit sent ${repeat} bytes`);
+
+      await server.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => navigator.onLine), false);
+      assert.equal((await run(page, "scene")).trim(), "Splash");
+      await throughSplashOffline(page);
+      assert.equal(await run(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+        click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel`), "true\n");
+      const out = await lines(page, `autopilot on; wait 40; active GameManager.winbarpanel; pref get LevelComplete`);
+      assert.deepEqual(out, ["autopilot on", "true", "int 1"]);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
+  test("a new build is taken up whole at the next launch, and kept for offline play", async () => {
+    const dir = copySite();
+    const server = await serveCounted(dir);
+    const context = await browser.newContext({ viewport: DESKTOP });
+    try {
+      const page = await openAt(context, server.base);
+      const a = await page.evaluate(() => window.skyBuild);
+      await workerReady(page);
+      // Another build: the same game with a changed script.
+      const built = tempDir("sky-built-");
+      for (const [base, name] of Object.entries(a.files)) fs.copyFileSync(path.join(dir, name), path.join(built, base));
+      fs.appendFileSync(path.join(built, "skystunt.js"), "\n// the next build\n");
+      const b = publish(built, path.join(root, "app/web/page"), dir);
+      assert.notEqual(b.build, a.id);
+      assert.notEqual(b.files["skystunt.js"], a.files["skystunt.js"]);
+
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => window.skyBuild.id), b.build);
+      assert.deepEqual(await loadedGameFiles(page), Object.values(b.files).map((n) => "/" + n).sort());
+      const worker = await workerReady(page);
+      assert.deepEqual(worker.caches, ["skystunt-" + b.build], "the old build's cache is gone");
+      assert.ok(worker.cached.includes("/" + b.files["skystunt.js"]));
+      assert.ok(!worker.cached.includes("/" + a.files["skystunt.js"]));
+
+      await server.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => window.skyBuild.id), b.build);
+      assert.deepEqual(await loadedGameFiles(page), Object.values(b.files).map((n) => "/" + n).sort());
+      assert.equal((await run(page, "scene")).trim(), "Splash");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
+  test("files go compressed, with validators; hashed ones are kept a year, the rest asked about", async () => {
+    const dir = copySite();
+    const server = await serveCounted(dir);
+    const listing = JSON.parse(fs.readFileSync(path.join(dir, "site.json"), "utf8")).files;
+    const get = (name, headers) => new Promise((resolve, reject) => {
+      require("node:http").get(server.base + name.slice(1), { headers }, (res) => {
+        const chunks = [];
+        res.on("data", (c) => chunks.push(c));
+        res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+      }).on("error", reject);
+    });
+    const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+    try {
+      for (const [name, entry] of Object.entries(listing)) {
+        const plain = fs.readFileSync(path.join(dir, name.slice(1)));
+        const hashed = /^\/skystunt\.[0-9a-f]{12}\./.test(name);
+        for (const accept of ["gzip, deflate, br", "gzip", "identity"]) {
+          const r = await get(name, { "Accept-Encoding": accept });
+          const want = entry.encodings.find((e) => accept.includes(e)) || undefined;
+          assert.equal(r.status, 200, name);
+          assert.equal(r.headers["content-encoding"], want, `${name} for ${accept}`);
+          assert.ok((want ? decode[want](r.body) : r.body).equals(plain), `${name} for ${accept}: not the file`);
+          assert.equal(r.headers["cache-control"], hashed ? "public, max-age=31536000, immutable" : "no-cache", name);
+          assert.ok(r.headers.etag, `${name} has no ETag`);
+          const again = await get(name, { "Accept-Encoding": accept, "If-None-Match": r.headers.etag });
+          assert.equal(again.status, 304, `${name} for ${accept} with its ETag`);
+          assert.equal(again.body.length, 0);
+        }
+      }
+      for (const big of ["js", "wasm", "data"]) {
+        const name = Object.keys(listing).find((n) => n.endsWith("." + big));
+        assert.ok(listing[name].encodings.includes("br") && listing[name].encodings.includes("gzip"), name);
+      }
+      // A file changed in place has a new validator.
+      const r = await get("/sw.js", {});
+      fs.appendFileSync(path.join(dir, "sw.js"), "\n");
+      const changed = await get("/sw.js", { "If-None-Match": r.headers.etag });
+      assert.equal(changed.status, 200);
+      assert.notEqual(changed.headers.etag, r.headers.etag);
+    } finally {
+      await server.stop();
+    }
+  });
+});
