@@ -7,6 +7,7 @@
 
 #include "app/desktop/FontFiles.h"
 #include "app/desktop/GlStats.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpeedBlur.h"
@@ -15,6 +16,15 @@
 namespace desktop {
 
 using namespace sky;
+
+RenderPipelineAsset GameView::withPlayersChoice(const RenderPipelineAsset& profile, const QualityLevel& q) {
+  RenderPipelineAsset p = profile;
+  p.renderScale = std::min(profile.renderScale, q.renderScale);
+  p.shadowResolution = profile.shadows() && q.shadowResolution > 0 ? std::min(profile.shadowResolution, q.shadowResolution) : 0;
+  p.maxParticles = static_cast<int>(std::lround(profile.maxParticles * std::clamp(q.effectDensity, 0.0f, 1.0f)));
+  p.nightLights = std::min(profile.nightLights, q.nightLights);
+  return p;
+}
 
 bool GameView::init(const std::string& renderer) {
   scene_ = std::make_unique<SceneRenderer>();
@@ -59,13 +69,15 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   GlStats::reset();
   fonts_->atlas.beginFrame();
   static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
-  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
-  if (!pipeline) pipeline = fallback;
+  RenderPipelineAssetPtr profile = GraphicsSettings::activeRenderPipeline();
+  if (!profile) profile = fallback;
+  const RenderPipelineAsset pipeline = withPlayersChoice(*profile, GraphicsQuality::current().effective());
   scene_->textures().setLimit(QualitySettings::masterTextureLimit);
-  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
-  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))));
-  scene_->render(engine, post_->width(), post_->height(), *pipeline);
-  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline->maxParticles);
+  const float rs = std::clamp(pipeline.renderScale, 0.25f, 1.0f);
+  post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))),
+               GraphicsQuality::current().effective().msaa);
+  scene_->render(engine, post_->width(), post_->height(), pipeline);
+  effects_->render(engine, scene_->view(), fonts_->atlas, fonts_->ui, pipeline.maxParticles);
   Vec2 centre(0.5f);
   const float blur = SpeedBlur::activeStrength(engine, &centre);
   post_->finish(W, H, blur, centre);

@@ -2,6 +2,8 @@
 
 #include "app/desktop/GlStats.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -44,6 +46,9 @@ PostPass::~PostPass() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
   if (color_) glDeleteTextures(1, &color_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
+  if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
+  if (msColor_) glDeleteRenderbuffers(1, &msColor_);
+  if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
@@ -55,10 +60,17 @@ bool PostPass::init() {
   return ok;
 }
 
-void PostPass::begin(int w, int h) {
+void PostPass::begin(int w, int h, int samples) {
   if (w < 1) w = 1;
   if (h < 1) h = 1;
-  if (w != w_ || h != h_ || !fbo_) {
+  if (samples > 1) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+  }
+  if (samples < 2) samples = 0;
+  const bool resized = w != w_ || h != h_ || !fbo_;
+  if (resized) {
     if (!fbo_) {
       glGenFramebuffers(1, &fbo_);
       glGenTextures(1, &color_);
@@ -78,11 +90,33 @@ void PostPass::begin(int w, int h) {
     w_ = w;
     h_ = h;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (samples && (resized || samples != samples_)) {
+    if (!msFbo_) {
+      glGenFramebuffers(1, &msFbo_);
+      glGenRenderbuffers(1, &msColor_);
+      glGenRenderbuffers(1, &msDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+    // A GL that cannot make it draws without anti-aliasing instead.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) samples = 0;
+  }
+  samples_ = samples;
+  glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? msFbo_ : fbo_);
   glViewport(0, 0, w_, h_);
 }
 
 void PostPass::finish(int windowW, int windowH, float blur, sky::Vec2 centre) {
+  if (samples_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, w_, h_, 0, 0, w_, h_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowW, windowH);
   glDisable(GL_DEPTH_TEST);

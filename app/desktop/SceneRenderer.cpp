@@ -358,7 +358,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   }
   // The nearest ones, by the distance to the edge of their reach.
   std::sort(lights_.begin(), lights_.end(), [](const PointLight& a, const PointLight& b) { return a.score < b.score; });
-  if (lights_.size() > kMaxLights) lights_.resize(kMaxLights);
+  const std::size_t most = std::min(kMaxLights, static_cast<std::size_t>(std::max(0, pipeline.nightLights)));
+  if (lights_.size() > most) lights_.resize(most);
   stats_.lights = static_cast<int>(lights_.size());
 
   gather(engine);

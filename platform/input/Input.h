@@ -84,6 +84,13 @@ class Input : public EngineSystem {
   bool buttonPressedThisFrame(std::string_view name) const;
   bool buttonReleasedThisFrame(std::string_view name) const;
   Vec3 tilt() const { return tilt_; }
+  // Tilt calibration, for tilt steering: the sideways roll (degrees) that
+  // counts as straight ahead, and the player's neutral zone in degrees
+  // (none: each steering control keeps its own).
+  void recentreTilt();
+  float tiltCentreDegrees() const { return tiltCentreDeg_; }
+  void setTiltNeutralDegrees(std::optional<float> degrees) { tiltNeutralDeg_ = degrees; }
+  std::optional<float> tiltNeutralDegrees() const { return tiltNeutralDeg_; }
 
   // Feeding, for backends ---------------------------------------------------
   // Each returns false (and changes nothing) for an unknown name or a value
@@ -138,6 +145,8 @@ class Input : public EngineSystem {
   std::vector<Edge> buttons_;
   std::vector<float> axes_;
   Vec3 tilt_{0, 0, -1};
+  float tiltCentreDeg_ = 0;
+  std::optional<float> tiltNeutralDeg_;
   std::unique_ptr<InputBackend> backend_;
   std::vector<DrivingControl*> controls_;
 };

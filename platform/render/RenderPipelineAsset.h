@@ -6,7 +6,8 @@
 // Tunables: shadowResolution texels square (0 = no shadows), shadowDistance
 // metres from the camera, renderScale fraction of the window's pixels the
 // 3D view is drawn at (the UI always draws at full resolution),
-// maxParticles across all emitters.
+// maxParticles across all emitters, nightLights point and spot lights at
+// most under a night sky.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class RenderPipelineAsset {
   float shadowDistance = 90;
   float renderScale = 1;
   int maxParticles = 2000;
+  int nightLights = 12;
 
   bool shadows() const { return shadowResolution > 0; }
 
