@@ -17,15 +17,6 @@ namespace desktop {
 
 using namespace sky;
 
-RenderPipelineAsset GameView::withPlayersChoice(const RenderPipelineAsset& profile, const QualityLevel& q) {
-  RenderPipelineAsset p = profile;
-  p.renderScale = std::min(profile.renderScale, q.renderScale);
-  p.shadowResolution = profile.shadows() && q.shadowResolution > 0 ? std::min(profile.shadowResolution, q.shadowResolution) : 0;
-  p.maxParticles = static_cast<int>(std::lround(profile.maxParticles * std::clamp(q.effectDensity, 0.0f, 1.0f)));
-  p.nightLights = std::min(profile.nightLights, q.nightLights);
-  return p;
-}
-
 bool GameView::init(const std::string& renderer) {
   scene_ = std::make_unique<SceneRenderer>();
   effects_ = std::make_unique<EffectsRenderer>();
@@ -71,7 +62,7 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
   RenderPipelineAssetPtr profile = GraphicsSettings::activeRenderPipeline();
   if (!profile) profile = fallback;
-  const RenderPipelineAsset pipeline = withPlayersChoice(*profile, GraphicsQuality::current().effective());
+  const RenderPipelineAsset pipeline = GraphicsQuality::current().trim(*profile);
   scene_->textures().setLimit(QualitySettings::masterTextureLimit);
   const float rs = std::clamp(pipeline.renderScale, 0.25f, 1.0f);
   post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))),

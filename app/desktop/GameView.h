@@ -21,8 +21,6 @@
 #include "app/desktop/UiLayout.h"
 #include "app/desktop/UiRenderer.h"
 #include "platform/core/Engine.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/RenderPipelineAsset.h"
 
 namespace desktop {
 
@@ -47,9 +45,6 @@ class GameView {
   bool uiRect(sky::Engine& engine, int W, int H, const sky::Object& o, std::array<float, 4>& r);
   // The default framebuffer's picture, top row first, 3 (RGB) or 4 (RGBA) bytes a pixel.
   static std::vector<unsigned char> readPicture(int W, int H, int channels);
-  // The render profile as the player's graphics choice trims it: the lower
-  // of each figure (the 3D view's anti-aliasing is the post pass's own).
-  static sky::RenderPipelineAsset withPlayersChoice(const sky::RenderPipelineAsset& profile, const sky::QualityLevel& q);
 
   SceneRenderer& scene() { return *scene_; }
   const SceneRenderer& scene() const { return *scene_; }

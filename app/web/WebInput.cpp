@@ -61,6 +61,7 @@ void WebInput::pollGamepad() {
   for (int i = 0; i < count && !found; ++i)
     found = emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected &&
             std::string(pad.mapping) == "standard";
+  padConnected_ = found;
   if (!found) return;
   // The order of the browser's "standard" gamepad mapping; the triggers are axes here.
   static const char* const buttons[] = {"A",           "B",           "X",         "Y",          "LeftShoulder",
@@ -107,8 +108,10 @@ void WebInput::pump(Input& input) {
   }
   pollGamepad();
   pending_.deliver(input);
+  // A connected gamepad takes priority over the sensor: a phone in a stand
+  // or on a table with a pad beside it must not steer by its own attitude.
   float sideways = 0;
-  if (rightStickX_ != 0) sideways = rightStickX_ * 0.6f;
+  if (padConnected_) sideways = rightStickX_ * 0.6f;
   else if (haveSensor_) sideways = sensorSideways_;
   sideways = std::clamp(sideways, -1.0f, 1.0f);
   desktop::InputQueue::tilt(input, sideways);

@@ -1,6 +1,7 @@
 #include "platform/render/GraphicsQuality.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 
@@ -51,6 +52,16 @@ QualityLevel GraphicsQuality::effective() const {
   QualityLevel q = level(activeLevel());
   if (batterySaver_) q.renderScale *= kBatterySaverScale;
   return q;
+}
+
+RenderPipelineAsset GraphicsQuality::trim(const RenderPipelineAsset& profile) const {
+  const QualityLevel q = effective();
+  RenderPipelineAsset p = profile;
+  p.renderScale = std::min(profile.renderScale, q.renderScale);
+  p.shadowResolution = profile.shadows() && q.shadowResolution > 0 ? std::min(profile.shadowResolution, q.shadowResolution) : 0;
+  p.maxParticles = static_cast<int>(std::lround(profile.maxParticles * std::clamp(q.effectDensity, 0.0f, 1.0f)));
+  p.nightLights = std::min(profile.nightLights, q.nightLights);
+  return p;
 }
 
 std::string GraphicsQuality::describe() const {
