@@ -369,8 +369,12 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   shadowsOn_ = pipeline.shadows() && sunShadows && sunDir.y < -0.05f;
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  if (shadowsOn_) renderShadows(pipeline, sunDir);
-  else shadow_.ensure(0);
+  if (shadowsOn_) {
+    renderShadows(pipeline, sunDir);
+  } else {
+    shadow_.ensure(0);
+    stats_.shadowDraws = 0;  // the figures say no shadow was drawn, not the last frame that drew one
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
 

@@ -311,6 +311,8 @@ void WebGame::frame() {
     if (q.frameMeasured(interval, session_->engine().activeSceneName() == "GamePlay"))
       logInfo("graphics: frames stay slow; auto steps down to " + std::string(GraphicsQuality::presetName(q.activeLevel())));
   }
+  // Shown frames, for the page's own clock to compare with.
+  EM_ASM({ Module.skyFramesShown = $0; }, static_cast<double>(framesDrawn_));
   if (framesDrawn_ == 1) EM_ASM({ if (Module.skyFirstFrame) Module.skyFirstFrame(); });
 }
 

@@ -108,10 +108,9 @@ void WebInput::pump(Input& input) {
   }
   pollGamepad();
   pending_.deliver(input);
-  // A connected gamepad takes priority over the sensor: a phone in a stand
-  // or on a table with a pad beside it must not steer by its own attitude.
+  input.setGamepadConnected(padConnected_);
   float sideways = 0;
-  if (padConnected_) sideways = rightStickX_ * 0.6f;
+  if (rightStickX_ != 0) sideways = rightStickX_ * 0.6f;
   else if (haveSensor_) sideways = sensorSideways_;
   sideways = std::clamp(sideways, -1.0f, 1.0f);
   desktop::InputQueue::tilt(input, sideways);

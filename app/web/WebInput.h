@@ -1,9 +1,9 @@
 #pragma once
 // The browser's input backend: keys by their DOM codes under the game's key
 // names, the mouse as one finger, every touch as its own finger, the first
-// standard-mapping gamepad, and tilt from the device-orientation sensor.
-// A connected gamepad takes priority over the sensor: its right stick is
-// the tilt then (centred, it is lying flat). Events arrive between
+// standard-mapping gamepad, and tilt from the device-orientation sensor
+// (the right stick stands in where there is none). Whether a pad is
+// connected goes to Input: a pad takes priority over tilt steering. Events arrive between
 // frames from Emscripten's HTML5 callbacks; pump() feeds them to Input.
 //
 // Tilt: the sensor's roll across the screen's long side, as the sine of the

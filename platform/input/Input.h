@@ -91,6 +91,10 @@ class Input : public EngineSystem {
   float tiltCentreDegrees() const { return tiltCentreDeg_; }
   void setTiltNeutralDegrees(std::optional<float> degrees) { tiltNeutralDeg_ = degrees; }
   std::optional<float> tiltNeutralDegrees() const { return tiltNeutralDeg_; }
+  // Whether a gamepad is plugged in (the backend says); it takes priority
+  // over tilt steering.
+  void setGamepadConnected(bool connected) { gamepadConnected_ = connected; }
+  bool gamepadConnected() const { return gamepadConnected_; }
 
   // Feeding, for backends ---------------------------------------------------
   // Each returns false (and changes nothing) for an unknown name or a value
@@ -147,6 +151,7 @@ class Input : public EngineSystem {
   Vec3 tilt_{0, 0, -1};
   float tiltCentreDeg_ = 0;
   std::optional<float> tiltNeutralDeg_;
+  bool gamepadConnected_ = false;
   std::unique_ptr<InputBackend> backend_;
   std::vector<DrivingControl*> controls_;
 };

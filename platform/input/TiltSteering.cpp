@@ -10,6 +10,9 @@ namespace sky {
 
 float TiltSteering::steerFor(float x) const {
   const Input& in = input();
+  // A gamepad plugged in steers instead: a phone in a stand or on the table
+  // beside it must not steer by its own attitude.
+  if (in.gamepadConnected()) return 0;
   // The roll away from the re-centred attitude, back in g.
   if (const float centre = in.tiltCentreDegrees(); centre != 0)
     x = std::sin(std::asin(std::clamp(x, -1.0f, 1.0f)) - glm::radians(centre));

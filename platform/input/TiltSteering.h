@@ -3,8 +3,9 @@
 // steers once it leaves the neutral zone, reaching full lock at fullLockTilt.
 // Both are taken from where the player last re-centred (Input::recentreTilt:
 // that attitude is straight ahead), and the player's neutral zone in degrees
-// (Input::tiltNeutralDegrees), when set, stands for neutralZone. Shown with
-// the tilt control scheme; it has no widget of its own.
+// (Input::tiltNeutralDegrees), when set, stands for neutralZone. While a
+// gamepad is connected tilt does not steer (the pad takes priority). Shown
+// with the tilt control scheme; its widget is the re-centre button.
 //
 // Tunables: neutralZone (g of tilt that still steers straight), fullLockTilt
 // (g at full lock), invert.

@@ -173,6 +173,12 @@ TEST(TiltSteering, SteersFromTheRecentredAttitudeWithThePlayersNeutralZone) {
   EXPECT_EQ(c.tilt->steerFor(c.in().tilt().x), 0);
   tiltAt(31);
   EXPECT_GT(c.tilt->steerFor(c.in().tilt().x), 0);
+  // A gamepad plugged in takes priority: the attitude steers nothing.
+  c.in().setGamepadConnected(true);
+  tiltAt(40);
+  EXPECT_EQ(c.tilt->steerFor(c.in().tilt().x), 0);
+  c.in().setGamepadConnected(false);
+  EXPECT_GT(c.tilt->steerFor(c.in().tilt().x), 0.5f);
   // Re-centred lying flat again: the control's own figures hold as before.
   tiltAt(0);
   c.in().recentreTilt();
