@@ -6,11 +6,26 @@
 #include "app/console/AnalyticsReport.h"
 #include "app/console/LevelMap.h"
 #include "app/console/Options.h"
+#include "app/explore/Explorer.h"
+#include "app/headless/HeadlessRunner.h"
+#ifndef SKY_NO_WINDOW
 #include "app/desktop/AppIcons.h"
 #include "app/desktop/CarSheet.h"
 #include "app/desktop/DesktopRunner.h"
-#include "app/explore/Explorer.h"
-#include "app/headless/HeadlessRunner.h"
+#endif
+
+namespace {
+
+#ifdef SKY_NO_WINDOW
+// A build without a window (the headless runner under node): the window's
+// modes say so and the headless runner does the rest.
+int noWindow() {
+  std::cerr << "error: this build runs headless only (--headless)" << std::endl;
+  return 1;
+}
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Past a file-size limit the kernel would kill the game with SIGXFSZ in
@@ -32,15 +47,33 @@ int main(int argc, char** argv) {
   if (std::find(options.extra.begin(), options.extra.end(), "--analytics-report") != options.extra.end())
     return console::runAnalyticsReport(options, std::cout, std::cerr);
   if (std::find(options.extra.begin(), options.extra.end(), "--car-sheet") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
     return desktop::runCarSheet(options, std::cout, std::cerr);
+#endif
   if (std::find(options.extra.begin(), options.extra.end(), "--app-icons") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
     return desktop::runAppIcons(options, std::cout, std::cerr);
+#endif
   // scripts/play asks whether this build can open the game window.
-  if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) return 0;
+  if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) {
+#ifdef SKY_NO_WINDOW
+    return 1;
+#else
+    return 0;
+#endif
+  }
   if (!options.headless) {
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
     // The window reports this machine's memory unless --memory-mb stands in.
     const bool memoryGiven = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string(a) == "--memory-mb"; });
     return desktop::run(options, memoryGiven);
+#endif
   }
   return headless::run(options);
 }

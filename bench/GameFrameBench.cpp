@@ -25,8 +25,8 @@
 #include "platform/ui/Button.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
-#include "tools/rig/HeadlessGame.h"
-#include "tools/rig/LevelRunDriver.h"
+#include "app/rig/HeadlessGame.h"
+#include "app/rig/LevelRunDriver.h"
 
 namespace {
 

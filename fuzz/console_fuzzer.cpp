@@ -21,7 +21,7 @@
 #include "app/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "tools/rig/HeadlessGame.h"
+#include "app/rig/HeadlessGame.h"
 
 namespace {
 

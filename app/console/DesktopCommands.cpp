@@ -6,7 +6,7 @@
 
 #include "app/console/Console.h"
 #include "app/console/Refs.h"
-#include "app/desktop/WindowHooks.h"
+#include "app/console/WindowHooks.h"
 #include "platform/core/FieldTraits.h"
 
 namespace console {

@@ -1,16 +1,17 @@
 #include "app/desktop/AppIcons.h"
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 #include <stb_image_write.h>
 
 #include <string>
 #include <vector>
 
-#include "app/desktop/FontFiles.h"
-#include "app/desktop/Pictures.h"
-#include "app/desktop/PostPass.h"
-#include "app/desktop/UiBatch.h"
-#include "app/desktop/UiRenderer.h"
+#include "app/render/FontTexture.h"
+#include "app/ui/FontFiles.h"
+#include "app/render/Pictures.h"
+#include "app/render/PostPass.h"
+#include "app/render/UiBatch.h"
+#include "app/render/UiRenderer.h"
 #include "app/desktop/Window.h"
 
 namespace desktop {
@@ -55,6 +56,7 @@ int runAppIcons(const console::Options& o, std::ostream& out, std::ostream& err)
   PostPass target;
   UiBatch batch;
   Fonts fonts;
+  FontTexture fontTexture;
   if (!target.init() || !batch.init()) {
     err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
     return 1;
@@ -71,7 +73,7 @@ int runAppIcons(const console::Options& o, std::ostream& out, std::ostream& err)
     // UI frames run y up from the bottom-left corner.
     Pictures::draw(ctx, "app_icon", Affine2{1, 0, 0, 1, 0, 0}, sky::Vec2(0, 0), sky::Vec2(static_cast<float>(big)),
                    sky::Color{1, 1, 1, 1});
-    batch.flush(fonts.atlas.texture());
+    batch.flush(fontTexture.upload(fonts.atlas));
     const std::vector<unsigned char> rgba = readDown(size, kSuper);
     const std::string path = o.out + "/icon-" + std::to_string(size) + ".png";
     if (!stbi_write_png(path.c_str(), size, size, 4, rgba.data(), size * 4)) {

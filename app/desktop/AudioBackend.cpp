@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/desktop/SoundBank.h"
+#include "app/audio/SoundBank.h"
 #include "platform/core/Log.h"
 
 namespace desktop {

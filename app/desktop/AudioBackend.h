@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/desktop/AudioVoices.h"
+#include "app/audio/AudioVoices.h"
 #include "platform/core/Engine.h"
 
 struct Mix_Chunk;

@@ -1,6 +1,6 @@
 #include "app/desktop/CarSheet.h"
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Affine2.h"
-#include "app/desktop/FontFiles.h"
-#include "app/desktop/PostPass.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/UiBatch.h"
-#include "app/desktop/UiRenderer.h"
+#include "app/ui/Affine2.h"
+#include "app/ui/FontFiles.h"
+#include "app/render/FontTexture.h"
+#include "app/render/PostPass.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiBatch.h"
+#include "app/render/UiRenderer.h"
 #include "app/desktop/Window.h"
 #include "content/Scenes.h"
 #include "content/Textures.h"
@@ -155,6 +156,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     PostPass target;
     UiBatch batch;
     Fonts fonts;
+    FontTexture fontTexture;
     if (!scene.init() || !target.init() || !batch.init()) {
       err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
       return 1;
@@ -245,7 +247,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       batch.begin(w, h);
       draw();
-      batch.flush(fonts.atlas.texture());
+      batch.flush(fontTexture.upload(fonts.atlas));
       sheet.put(x, y, w, h, readTile(w, h, 1));
     };
     label(0, 0, kSheetW, kTitleH, [&] {

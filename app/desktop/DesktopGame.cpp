@@ -10,10 +10,10 @@
 
 #include "app/console/CoreCommands.h"
 #include "app/console/UiCheck.h"
-#include "app/desktop/FrameFigures.h"
-#include "app/desktop/GlStats.h"
-#include "app/desktop/UiTextCheck.h"
-#include "app/desktop/WindowHooks.h"
+#include "app/render/FrameFigures.h"
+#include "app/render/GlStats.h"
+#include "app/ui/UiTextCheck.h"
+#include "app/console/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,6 +29,7 @@ DesktopGame::DesktopGame(const console::Options& options) : options_(options) {}
 DesktopGame::~DesktopGame() {
   console::setWindowHooks({});
   console::setUiChecker({});
+  TextEntry::toggle = {};
   if (session_) session_->device().setBackend(nullptr);
   // GL objects go while the context is alive; the session (and its engine)
   // before the window.
@@ -69,6 +70,11 @@ bool DesktopGame::init(std::string& error) {
   scriptCtx_->frame = frameFn;
   overlayCtx_->frame = frameFn;
   overlay_ = std::make_unique<ConsoleOverlay>(*overlayCtx_);
+  // The console and the text inputs type through SDL's text entry.
+  TextEntry::toggle = [](bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  };
 
   console::WindowHooks hooks;
   hooks.screenshot = [this](const std::string& path) { return screenshot(path); };
@@ -164,7 +170,8 @@ void DesktopGame::handle(const SDL_Event& e) {
     else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false);
     return;
   }
-  if (overlay_->handle(e)) return;
+  const UiKeyEvent key = SdlInput::uiKeyEvent(e);
+  if (overlay_->handle(key)) return;
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
     if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
       stats_ = !stats_;
@@ -179,7 +186,7 @@ void DesktopGame::handle(const SDL_Event& e) {
   // A typed-into text input owns the keyboard.
   UiInput& ui = view_.uiInput();
   if (e.type == SDL_TEXTINPUT && ui.typeText(e.text.text)) return;
-  if (e.type == SDL_KEYDOWN && ui.typing() && ui.key(e.key.keysym.sym)) return;
+  if (e.type == SDL_KEYDOWN && ui.typing() && ui.key(key.key)) return;
   if (e.type == SDL_KEYUP && ui.typing()) return;
   // The pointer: a full-screen ad takes it all; banners and widgets take
   // presses on them. The mouse is also the game's one touch, so on-screen

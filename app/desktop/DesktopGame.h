@@ -15,12 +15,12 @@
 #include "app/console/Options.h"
 #include "app/console/Session.h"
 #include "app/desktop/AudioBackend.h"
-#include "app/desktop/ConsoleOverlay.h"
+#include "app/render/ConsoleOverlay.h"
 #include "app/desktop/DesktopDevice.h"
-#include "app/desktop/FrameFigures.h"
-#include "app/desktop/GameView.h"
+#include "app/render/FrameFigures.h"
+#include "app/render/GameView.h"
 #include "app/desktop/SdlInput.h"
-#include "app/desktop/StepTimer.h"
+#include "app/render/StepTimer.h"
 #include "app/desktop/Window.h"
 
 namespace desktop {

@@ -16,6 +16,32 @@ SdlInput::~SdlInput() {
   for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
 }
 
+UiKeyEvent SdlInput::uiKeyEvent(const SDL_Event& e) {
+  UiKeyEvent u;
+  switch (e.type) {
+    case SDL_KEYDOWN: u.kind = UiKeyEvent::Kind::Down; break;
+    case SDL_KEYUP: u.kind = UiKeyEvent::Kind::Up; break;
+    case SDL_TEXTINPUT: u.kind = UiKeyEvent::Kind::Text, u.text = e.text.text; return u;
+    case SDL_TEXTEDITING: u.kind = UiKeyEvent::Kind::Editing; return u;
+    default: return u;
+  }
+  if (e.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+    u.key = UiKey::Backquote;
+    return u;
+  }
+  switch (e.key.keysym.sym) {
+    case SDLK_ESCAPE: u.key = UiKey::Escape; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: u.key = UiKey::Enter; break;
+    case SDLK_BACKSPACE: u.key = UiKey::Backspace; break;
+    case SDLK_UP: u.key = UiKey::Up; break;
+    case SDLK_DOWN: u.key = UiKey::Down; break;
+    case SDLK_TAB: u.key = UiKey::Tab; break;
+    default: break;
+  }
+  return u;
+}
+
 std::optional<std::string> SdlInput::keyName(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('A' + (sc - SDL_SCANCODE_A)));
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/InputQueue.h"
+#include "app/ui/InputQueue.h"
+#include "app/ui/UiKey.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 
@@ -29,6 +30,10 @@ class SdlInput : public sky::InputBackend {
   void releaseAll() { releaseAll_ = true; }
 
   static std::optional<std::string> keyName(SDL_Scancode sc);
+  // The event as the UI's text entry sees it (Kind::Other when it is not
+  // the keyboard's). The console key is found by its place (the key left
+  // of 1), whatever the layout prints on it.
+  static UiKeyEvent uiKeyEvent(const SDL_Event& e);
 
  private:
   InputQueue pending_;

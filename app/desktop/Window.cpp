@@ -1,6 +1,6 @@
 #include "app/desktop/Window.h"
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 namespace desktop {
 

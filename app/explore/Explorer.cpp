@@ -17,7 +17,7 @@
 #include "platform/core/FieldTraits.h"
 #include "platform/sdk/SdkServices.h"
 #include "shell/SceneNames.h"
-#include "tools/rig/HeadlessGame.h"
+#include "app/rig/HeadlessGame.h"
 
 namespace explore {
 

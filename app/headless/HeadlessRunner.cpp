@@ -8,7 +8,7 @@
 #include "app/console/Session.h"
 #include "app/ui/UiTouchRouter.h"
 #include "app/console/UiCheck.h"
-#include "app/desktop/UiTextCheck.h"
+#include "app/ui/UiTextCheck.h"
 
 namespace headless {
 

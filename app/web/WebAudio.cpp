@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/desktop/SoundBank.h"
+#include "app/audio/SoundBank.h"
 #include "platform/core/Log.h"
 
 // The JavaScript side: one AudioContext, buffers by clip name, voices by id

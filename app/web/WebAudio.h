@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/desktop/AudioVoices.h"
+#include "app/audio/AudioVoices.h"
 #include "platform/core/Engine.h"
 
 namespace web {

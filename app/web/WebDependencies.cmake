@@ -5,7 +5,6 @@
 # The targets keep the desktop build's names so the layer libraries link
 # the same way.
 set(SKY_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps" CACHE PATH "Bullet and SQLite built for WebAssembly")
-set(SKY_WEB_FLAVOUR page CACHE STRING "page: the game in a browser page; node: the headless runner under node")
 
 # Exceptions are part of the component contract (a throwing callback is
 # reported, not fatal): WebAssembly's own exception handling keeps them cheap.

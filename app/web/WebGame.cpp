@@ -1,7 +1,5 @@
 #include "app/web/WebGame.h"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <stb_image_write.h>
@@ -10,8 +8,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/desktop/GlStats.h"
-#include "app/desktop/WindowHooks.h"
+#include "app/console/WindowHooks.h"
+#include "app/render/Gl.h"
+#include "app/render/GlStats.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,28 +18,22 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/SdkServices.h"
 
-// The shared UI code asks SDL for the on-screen keyboard; in the page that
-// is a hidden text field the page focuses (phones show their keyboard).
-extern "C" {
-void SDL_StartTextInput(void) { EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(true); }); }
-void SDL_StopTextInput(void) { EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(false); }); }
-}
-
 namespace web {
 
 using namespace sky;
 
 namespace {
 
-// SDL's key code for the DOM key names the console and text inputs handle.
-int sdlKeyOf(const std::string& key) {
-  static const std::pair<const char*, int> table[] = {
-      {"Backspace", SDLK_BACKSPACE}, {"Enter", SDLK_RETURN}, {"Escape", SDLK_ESCAPE},
-      {"ArrowUp", SDLK_UP},          {"ArrowDown", SDLK_DOWN}, {"Tab", SDLK_TAB},
+// The UI's key for the DOM key names the console and text inputs handle.
+desktop::UiKey uiKeyOf(const std::string& key) {
+  using desktop::UiKey;
+  static const std::pair<const char*, UiKey> table[] = {
+      {"Backspace", UiKey::Backspace}, {"Enter", UiKey::Enter},  {"Escape", UiKey::Escape},
+      {"ArrowUp", UiKey::Up},          {"ArrowDown", UiKey::Down}, {"Tab", UiKey::Tab},
   };
   for (const auto& [name, code] : table)
     if (key == name) return code;
-  return 0;
+  return UiKey::Other;
 }
 
 // One Unicode code point: a key that types text (named keys are longer).
@@ -57,6 +50,7 @@ WebGame::WebGame(const console::Options& options) : options_(options) {}
 
 WebGame::~WebGame() {
   console::setWindowHooks({});
+  desktop::TextEntry::toggle = {};
   if (session_) session_->device().setBackend(nullptr);
   overlay_.reset();
   view_.close();
@@ -115,6 +109,12 @@ bool WebGame::init(std::string& error) {
   evalCtx_->frame = [this](float dt) { tick(dt, false); };
   overlayCtx_->frame = [this](float dt) { tick(dt, false); };
   overlay_ = std::make_unique<desktop::ConsoleOverlay>(*overlayCtx_);
+  // The console and the text inputs type into a hidden text field the page
+  // focuses (phones show their keyboard).
+  desktop::TextEntry::toggle = [](bool on) {
+    if (on) EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(true); });
+    else EM_ASM({ if (Module.skyTextInput) Module.skyTextInput(false); });
+  };
 
   console::WindowHooks hooks;
   hooks.screenshot = [this](const std::string& path) -> std::string {
@@ -234,12 +234,10 @@ void WebGame::pointer(int finger, float cssX, float cssY, TouchPhase phase, bool
 
 void WebGame::keyDown(const std::string& code, const std::string& key, bool repeat) {
   if (!session_) return;
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.repeat = repeat;
-  e.key.keysym.scancode = code == "Backquote" ? SDL_SCANCODE_GRAVE : SDL_SCANCODE_UNKNOWN;
-  e.key.keysym.sym = sdlKeyOf(key);
-  if (overlay_->handle(e)) {
+  using desktop::UiKey;
+  using desktop::UiKeyEvent;
+  const UiKey named = uiKeyOf(key);
+  if (overlay_->handle(UiKeyEvent{UiKeyEvent::Kind::Down, code == "Backquote" ? UiKey::Backquote : named, {}})) {
     if (isOneCharacter(key) && code != "Backquote") text(key);
     return;
   }
@@ -254,7 +252,7 @@ void WebGame::keyDown(const std::string& code, const std::string& key, bool repe
   if (!repeat && key == "Escape" && view_.ads().escape()) return;
   if (desktop::UiInput& ui = view_.uiInput(); ui.typing()) {
     if (isOneCharacter(key)) ui.typeText(key);
-    else if (e.key.keysym.sym) ui.key(e.key.keysym.sym);
+    else if (named != UiKey::Other) ui.key(named);
     return;
   }
   if (!repeat) input_->key(code, true);
@@ -262,18 +260,13 @@ void WebGame::keyDown(const std::string& code, const std::string& key, bool repe
 
 void WebGame::keyUp(const std::string& code) {
   if (!session_) return;
-  SDL_Event e{};
-  e.type = SDL_KEYUP;
-  if (overlay_->handle(e) && overlay_->isOpen()) return;
+  if (overlay_->handle(desktop::UiKeyEvent{desktop::UiKeyEvent::Kind::Up, {}, {}}) && overlay_->isOpen()) return;
   input_->key(code, false);
 }
 
 void WebGame::text(const std::string& utf8) {
   if (!session_) return;
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
-  if (overlay_->handle(e)) return;
+  if (overlay_->handle(desktop::UiKeyEvent{desktop::UiKeyEvent::Kind::Text, {}, utf8})) return;
   view_.uiInput().typeText(utf8);
 }
 

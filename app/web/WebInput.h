@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/InputQueue.h"
+#include "app/ui/InputQueue.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 

@@ -16,8 +16,8 @@
 #include "platform/vehicle/AIDriver.h"
 #include "reliability/CountingAllocator.h"
 #include "support/TestEngine.h"
-#include "tools/rig/HeadlessGame.h"
-#include "tools/rig/LevelRunDriver.h"
+#include "app/rig/HeadlessGame.h"
+#include "app/rig/LevelRunDriver.h"
 
 namespace {
 
