@@ -4,8 +4,11 @@
 #  - classic level 100 simulated headless by the WebAssembly build under node
 #    against the native executable, in alternating runs: game seconds per
 #    wall second of the wasm build over the native one's;
-#  - the page's download: index.html, .js, .wasm and .data, each gzipped;
-#  - the first frame in headless Chromium, from navigation start.
+#  - the page's download: index.html, .js, .wasm and .data as the server
+#    sends them (their brotli copies; gzip where there is none);
+#  - the first frame in headless Chromium, from navigation start;
+#  - the page as a phone's app (tools/web_app_figures.js): first and repeat
+#    visit transfer, and frames per second per graphics preset at 844x390.
 # Usage: tools/web_figures.sh path/to/native/skystunt [build-web] [runs]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -50,12 +53,14 @@ awk -v n=$((n1 - n0)) -v w=$((w1 - w0)) -v s=$SECONDS_SIM 'BEGIN {
 }'
 
 bytes=0
-for f in index.html skystunt.js skystunt.wasm skystunt.data; do
-  bytes=$((bytes + $(gzip -9c "$SITE/$f" | wc -c)))
+for f in index.html $(cd "$SITE" && ls skystunt.*.js skystunt.*.wasm skystunt.*.data 2>/dev/null | grep -v '\.\(gz\|br\)$'); do
+  if [[ -f "$SITE/$f.br" ]]; then bytes=$((bytes + $(wc -c <"$SITE/$f.br")))
+  else bytes=$((bytes + $(gzip -9c "$SITE/$f" | wc -c))); fi
 done
-awk -v b=$bytes 'BEGIN { printf "browser download, gzip\t%.2f\tMB\t12\tlower\n", b / 1048576 }'
+awk -v b=$bytes 'BEGIN { printf "browser download, compressed as served\t%.2f\tMB\t2.5\tlower\n", b / 1048576 }'
 
 if [[ -d "$root/tests/web/node_modules/playwright-core" ]] && command -v chromium >/dev/null; then
   ms=$(node "$root/tools/web_first_frame.js" "$SITE" "$RUNS")
   printf 'first frame in headless Chromium, from navigation\t%s\tms\t5000\tlower\n' "$ms"
+  node "$root/tools/web_app_figures.js" "$SITE"
 fi

@@ -302,63 +302,11 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
 // visit costs on the wire. Each test serves its own copy of the site, so it
 // can take the server away (no network) or publish another build into it.
 const { describe } = require("node:test");
-const net = require("node:net");
-const os = require("node:os");
 const zlib = require("node:zlib");
 const { publish } = require(path.join(root, "app/web/publish.js"));
 
-// Folders made for these tests, removed at the end.
-const madeDirs = [];
-const tempDir = (prefix) => {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
-  madeDirs.push(dir);
-  return dir;
-};
-after(() => { for (const d of madeDirs) fs.rmSync(d, { recursive: true, force: true }); });
-
-// A copy of the published site in a folder of its own.
-function copySite() {
-  const dir = tempDir("sky-app-");
-  const listing = JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8"));
-  for (const name of [...Object.keys(listing.files).map((n) => n.slice(1)), "site.json"])
-    for (const ext of ["", ".gz", ".br"])
-      if (fs.existsSync(path.join(site, name + ext))) fs.copyFileSync(path.join(site, name + ext), path.join(dir, name + ext));
-  return dir;
-}
-
-// serve.js on `dir` behind a proxy that counts the bytes sent to the browser
-// (headers and bodies, as they cross the wire).
-async function serveCounted(dir) {
-  const proc = spawn(process.execPath, [path.join(root, "app/web/serve.js"), dir, "127.0.0.1", "0"]);
-  const port = await new Promise((resolve, reject) => {
-    proc.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(d.toString());
-      if (m) resolve(Number(m[1]));
-    });
-    proc.on("exit", (code) => reject(new Error(`server exited with ${code}`)));
-  });
-  const s = { proc, bytes: 0, sockets: new Set() };
-  s.proxy = net.createServer((client) => {
-    const up = net.connect(port, "127.0.0.1");
-    for (const sock of [client, up]) {
-      s.sockets.add(sock);
-      sock.on("close", () => s.sockets.delete(sock));
-      sock.on("error", () => {});
-    }
-    client.pipe(up);
-    up.on("data", (d) => { s.bytes += d.length; });
-    up.pipe(client);
-  });
-  await new Promise((resolve) => s.proxy.listen(0, "127.0.0.1", resolve));
-  s.base = `http://127.0.0.1:${s.proxy.address().port}/`;
-  // The network gone: nothing answers at the page's address any more.
-  s.stop = async () => {
-    for (const sock of s.sockets) sock.destroy();
-    await new Promise((resolve) => s.proxy.close(resolve));
-    proc.kill();
-  };
-  return s;
-}
+const { copySite, serveCounted, removeMadeDirs, tempDir } = require("./served.js");
+after(removeMadeDirs);
 
 async function openAt(context, url) {
   const page = await context.newPage();
@@ -403,7 +351,7 @@ async function throughSplashOffline(page) {
 
 describe("the page as an installed app", () => {
   test("meets the install criteria: a valid manifest, its icons and an active worker", async () => {
-    const server = await serveCounted(copySite());
+    const server = await serveCounted(copySite(site));
     // A profile on disk: Chromium offers no install from an incognito one.
     const profile = tempDir("sky-profile-");
     const context = await chromium.launchPersistentContext(profile, {
@@ -448,7 +396,7 @@ describe("the page as an installed app", () => {
   });
 
   test("after one visit it starts and plays level 1 with no network; a visit's transfer stays small", async () => {
-    const server = await serveCounted(copySite());
+    const server = await serveCounted(copySite(site));
     const context = await browser.newContext({ viewport: DESKTOP });
     try {
       const page = await openAt(context, server.base);
@@ -482,7 +430,7 @@ describe("the page as an installed app", () => {
   });
 
   test("a new build is taken up whole at the next launch, and kept for offline play", async () => {
-    const dir = copySite();
+    const dir = copySite(site);
     const server = await serveCounted(dir);
     const context = await browser.newContext({ viewport: DESKTOP });
     try {
@@ -521,7 +469,7 @@ describe("the page as an installed app", () => {
   });
 
   test("files go compressed, with validators; hashed ones are kept a year, the rest asked about", async () => {
-    const dir = copySite();
+    const dir = copySite(site);
     const server = await serveCounted(dir);
     const listing = JSON.parse(fs.readFileSync(path.join(dir, "site.json"), "utf8")).files;
     const get = (name, headers) => new Promise((resolve, reject) => {
