@@ -2,7 +2,7 @@
 # opens the Graphics panel, each button steps its value and saves it in its
 # key; hostile saved values read as the defaults; in a run, the tilt picture
 # re-centres the tilt, the neutral zone holds a still phone straight, and a
-# crash buzzes the device unless vibration is off.
+# crash or a hard landing buzzes the device unless vibration is off.
 source "$(dirname "$0")/lib.bash"
 
 to_menu="wait 1; call privacy_script.accept_privacy; wait 9.2; scene; call MenuManager.setting; frames 1"
@@ -52,3 +52,8 @@ expect_eq "$(grep -v '^entered' <<<"$out" | tr '\n' ' ')" "0 1 180 " "a crash bu
 out="$("$GAME" --headless --data-dir "$WORK/c" --eval "pref set skyVibrationOff int 1; $run; drive Crash; frames 3;
   get CarEffects.buzzes")"
 expect_eq "$(tail -n1 <<<"$out")" "0" "vibration off"
+
+# A hop raises no buzz; a drop hard enough for sparks buzzes once, briefly.
+out="$("$GAME" --headless --data-dir "$WORK/d" --eval "$run; car place 0 61 60 0; wait 1.5; get CarEffects.buzzes;
+  car place 0 68 60 0; wait 2; get CarEffects.buzzes; get CarEffects.landingBuzzMs")"
+expect_eq "$out" $'0\n1\n40' "a hard landing buzzes"

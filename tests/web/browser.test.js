@@ -574,6 +574,16 @@ describe("graphics, tilt and figures in the page", () => {
     await context.close();
   });
 
+  test("on a phone, auto starts at medium: the canvas stays at 1.5 device pixels per CSS pixel", async () => {
+    const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+    const page = await open(context);
+    await page.waitForTimeout(300);
+    assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]),
+                     [Math.round(PHONE.width * 1.5), Math.round(PHONE.height * 1.5)]);
+    assert.match(await statLine(page, "graphics"), /^graphics auto: medium /);
+    await context.close();
+  });
+
   test("the frame cap holds, and stats reports the frame time the page measures", async () => {
     const context = await newContext({ viewport: { width: 480, height: 270 } });
     const page = await open(context);
