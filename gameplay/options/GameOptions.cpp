@@ -1,6 +1,7 @@
 #include "options/GameOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
