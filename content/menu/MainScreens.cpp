@@ -114,15 +114,15 @@ void buildSettings(MenuScene& s) {
 
   // GRAPHICS: the preset in force; the button opens the Graphics panel.
   buildGraphicsOptions(s, screen, w);
-  ui.label(w, "GraphicsLabel", Rect{{0, 1}, {0, 1}, {230, -330}, {360, 80}}, "GRAPHICS", 50, palette::soft,
+  ui.label(w, "GraphicsLabel", Rect{{0, 1}, {0, 1}, {230, -340}, {360, 80}}, "GRAPHICS", 50, palette::soft,
            TextAlign::Left);
   auto* shown = w->addComponent<GameOptions>();
-  shown->graphicsText = ui.button(w, "Graphics", Rect{{0, 1}, {0, 1}, {680, -330}, {360, 110}}, "", w->getComponent<PanelSwitch>(),
+  shown->graphicsText = ui.button(w, "Graphics", Rect{{0, 1}, {0, 1}, {710, -340}, {420, 124}}, "", w->getComponent<PanelSwitch>(),
                                   "apply", {}, palette::blue)
                             ->object()
                             .getComponentInChildren<Text>(true);
 
-  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -450}, {360, 80}}, "CONTROLS", 50, palette::soft,
+  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -460}, {360, 80}}, "CONTROLS", 50, palette::soft,
            TextAlign::Left);
   struct Scheme {
     const char* name;
@@ -134,7 +134,7 @@ void buildSettings(MenuScene& s) {
                             {"Steering", pic::controlsWheel, "STEERING", &MenuManager::steering_select},
                             {"Tilt", pic::controlsTilt, "TILT", &MenuManager::tilt_select}};
   for (int i = 0; i < 3; ++i) {
-    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -150}, {280, 250}},
+    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -160}, {280, 250}},
                         schemes[i].icon, schemes[i].caption, m, "Set_controls", OpArg(i), palette::tile);
     Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-30, -30}, {84, 84}}, pic::check,
                              palette::green)

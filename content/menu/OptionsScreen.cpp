@@ -24,7 +24,7 @@ sky::Text* captionOf(sky::Button* b) { return b->object().getComponentInChildren
 void buildGraphicsOptions(MenuScene& s, sky::Object* settingsScreen, sky::Object* settingsWindow) {
   MenuUi& ui = s.ui;
   sky::Object* screen = ui.dimmed(s.canvas, "Graphics");
-  sky::Object* w = ui.window(screen, "Window", besideRectBannerWidth, 860, "GRAPHICS", besideRectBanner);
+  sky::Object* w = ui.window(screen, "Window", besideRectBannerWidth, 900, "GRAPHICS", besideRectBanner);
   auto* options = w->addComponent<GameOptions>();
 
   // Settings and this panel take each other's place.
@@ -34,7 +34,7 @@ void buildGraphicsOptions(MenuScene& s, sky::Object* settingsScreen, sky::Object
   auto* back = w->addComponent<PanelSwitch>();
   back->hide = {screen};
   back->show = {settingsScreen};
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, back, "apply", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, back, "apply", {},
                 palette::red);
 
   struct Row {
@@ -54,10 +54,11 @@ void buildGraphicsOptions(MenuScene& s, sky::Object* settingsScreen, sky::Object
   for (const Row& r : rows) {
     ui.label(w, std::string(r.name) + "Label", Rect{{0, 1}, {0, 1}, {250, y}, {400, 80}}, r.label, 44, palette::soft,
              sky::TextAlign::Left);
-    sky::Button* b = ui.button(w, r.name, Rect{{0, 1}, {0, 1}, {710, y}, {420, 110}}, "", options, r.op, {},
+    // 124 canvas units: a finger's 48 px on a phone held sideways.
+    sky::Button* b = ui.button(w, r.name, Rect{{0, 1}, {0, 1}, {710, y}, {420, 124}}, "", options, r.op, {},
                                palette::blue);
     options->*r.value = captionOf(b);
-    y -= 128;
+    y -= 134;
   }
 }
 
