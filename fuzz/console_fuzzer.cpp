@@ -6,11 +6,14 @@
 // inputs so state from earlier inputs cannot pile up without bound.
 //
 // Tunables: kMaxFrames frames and kMaxWait seconds per "frames"/"wait"
-// command at most (longer ones are skipped: they only spend time);
-// kInputsPerGame inputs before the game is rebuilt.
+// command at most (longer ones the command would run are skipped: they only
+// spend time; those it refuses, past its own range or not finite, run, so
+// the refusal is what gets fuzzed); kInputsPerGame inputs before the game is
+// rebuilt.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +22,11 @@
 #include <unistd.h>
 
 #include "app/console/Console.h"
+#include "app/console/CoreCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "app/rig/HeadlessGame.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -49,9 +54,11 @@ class Game {
     if (a.size() < 2 || (a[0] != "frames" && a[0] != "wait")) return false;
     char* end = nullptr;
     const double n = std::strtod(a[1].c_str(), &end);
-    // Anything that does not read as a small number is left to the command
-    // to refuse; what does read is bounded here.
-    return end != a[1].c_str() && !(n <= (a[0] == "frames" ? kMaxFrames : kMaxWait));
+    // Anything that does not read as a number is left to the command to
+    // refuse; so is a number outside what the command takes.
+    if (end == a[1].c_str()) return false;
+    if (a[0] == "frames") return n > kMaxFrames && n <= std::numeric_limits<int>::max();
+    return n > kMaxWait && n <= console::kMaxWaitSeconds;
   }
 
   rig::HeadlessGame game_;
@@ -87,6 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!game || game->spent() || inputs >= kInputsPerGame) freshGame();
   ++inputs;
+  // `pref diskfull on` holds for its own input only, so a finding replays alone.
+  sky::SqlitePreferenceStore::simulateFullDisk(false);
   game->run(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -4,12 +4,14 @@
 # the per-car choices, palette and owned items of car 1 and car 10) is set to
 # each extreme in turn, then the game visits the menu, the profile, the three
 # level grids, the garage and its panels, and a level run of each mode.
+# Then hostile saves (files beside the save: see save_setup below).
 # Meant for the sanitizer build: any ASan/UBSan report, crash, hang or an
 # unfinished visit counts as a failure and its log is kept.
 #
 # usage: tools/hostile_sweep.sh [GAME] [JOBS]
 #   GAME defaults to build-asan/app/skystunt, JOBS to the number of CPUs.
 #   Failing cases are left in $SWEEP_OUT (default /tmp/hostile_sweep).
+#   SWEEP_ONLY=saves runs the hostile saves alone (a minute, not an hour).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 GAME="$(realpath "${1:-$root/build-asan/app/skystunt}")"
@@ -121,6 +123,89 @@ for v in -1 -3 8 $MAX; do
     call store_final.purchase_color_new; picker 1 0 1 1; call store_final.purchase_color_new"
 done
 
+# Hostile saves: files beside the save that must not cost the player a
+# value, each played through the same visit. A case is a setup function that
+# leaves the data directory as a player could find it and the value the
+# save must still hold afterwards:
+#   foreign-wal      a WAL of a database that is no save beside the save
+#   other-save-wal   the WAL a killed game left beside another save
+#   disk-full-*      saving fails as on a full disk (the console's
+#                    `pref diskfull`: a switch in the store, so the case needs
+#                    no small file system and no root), then works again
+# Each expects TotalCash to read 1200 (or 500 for the disk-full cases) at the
+# next launch, a ".damaged-" copy where the WAL was foreign, and the visit to
+# survive.
+# Keeps a pipe to a program open (so it waits on its input) until let-go appears.
+hold() {
+  for _ in $(seq 600); do [[ -e "$1/let-go" ]] && return; sleep 0.1; done
+}
+
+save_setup() {
+  local kind="$1" dir="$2" other
+  mkdir -p "$dir/d"
+  "$GAME" --headless --data-dir "$dir/d" --eval "pref set TotalCash int 1200; pref set Name string Ace; quit" \
+    >/dev/null 2>>"$dir/err" || return 1
+  case "$kind" in
+    foreign-wal)
+      other="$dir/other.db"
+      # The shell keeps the database open (and its WAL beside it) while its
+      # input stays open.
+      { printf 'PRAGMA journal_mode=WAL;\nCREATE TABLE notes (t TEXT);\nINSERT INTO notes VALUES (1);\n'; hold "$dir"; } |
+        sqlite3 "$other" >/dev/null &
+      local shell=$!
+      for _ in $(seq 100); do [[ -s "$other-wal" ]] && break; sleep 0.1; done
+      cp "$other-wal" "$dir/d/prefs.sqlite3-wal" || return 1
+      kill "$shell" 2>/dev/null; touch "$dir/let-go"; wait "$shell" 2>/dev/null
+      return 0 ;;
+    other-save-wal)
+      mkdir -p "$dir/o"
+      # The game waits on its input once the values are set, and is killed there.
+      { echo "pref set TotalCash int 987654; pref set Name string Hacked"; hold "$dir"; } |
+        "$GAME" --headless --data-dir "$dir/o" >/dev/null 2>&1 &
+      local game=$!
+      # Until the values are committed (read from a copy, so the game's files stay as they are).
+      for _ in $(seq 300); do
+        rm -rf "$dir/peek" && mkdir -p "$dir/peek" && cp "$dir/o/prefs.sqlite3"* "$dir/peek/" 2>/dev/null
+        [[ "$(sqlite3 "$dir/peek/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'Name'" 2>/dev/null)" == Hacked ]] && break
+        sleep 0.1
+      done
+      kill -KILL "$game"; touch "$dir/let-go"; wait "$game" 2>/dev/null
+      cp "$dir/o/prefs.sqlite3-wal" "$dir/d/prefs.sqlite3-wal" || return 1
+      return 0 ;;
+    disk-full-then-write)
+      "$GAME" --headless --data-dir "$dir/d" --eval "pref diskfull on; pref set TotalCash int 500; pref diskfull off;
+        pref set Avatar int 2; quit" >/dev/null 2>>"$dir/err" || return 1 ;;
+    disk-full-then-quit)
+      "$GAME" --headless --data-dir "$dir/d" --eval "pref diskfull on; pref set TotalCash int 500; pref set Flag int 3;
+        pref diskfull off; quit" >/dev/null 2>>"$dir/err" || return 1 ;;
+  esac
+}
+
+run_save_case() {
+  local kind="$1" dir="$OUT/cases/save-$1" rc want=1200
+  [[ "$kind" == disk-full-* ]] && want=500
+  rm -rf "$dir" && mkdir -p "$dir"
+  if ! save_setup "$kind" "$dir"; then
+    printf 'FAIL save:%s (setup) %s\n' "$kind" "$(head -c 300 "$dir/err")"
+    return
+  fi
+  timeout -k 5 300 "$GAME" --headless --seed 3 --data-dir "$dir/d" \
+    --eval "pref get TotalCash; $VISIT; echo survived" >"$dir/out" 2>>"$dir/err"
+  rc=$?
+  local why=""
+  ((rc > 1)) && why="rc $rc"
+  grep -q '^survived$' "$dir/out" || why="$why, unfinished"
+  [[ "$(head -1 "$dir/out")" == "int $want" ]] || why="$why, TotalCash $(head -1 "$dir/out") instead of $want"
+  if [[ "$kind" == *wal ]] && ! compgen -G "$dir/d/prefs.sqlite3.damaged-*" >/dev/null; then why="$why, no .damaged- copy"; fi
+  grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$dir/err" && why="$why, sanitizer report"
+  if [[ -n "$why" ]]; then
+    printf 'FAIL save:%s (%s)\n' "$kind" "${why#, }"
+  else
+    rm -rf "$dir"
+    printf 'ok save:%s\n' "$kind"
+  fi
+}
+
 run_one() {
   local name="$1" cmds="$2" id dir rc
   id="$(printf '%s' "$name" | md5sum | cut -c1-12)"
@@ -139,14 +224,22 @@ run_one() {
     printf 'ok %s\n' "$name"
   fi
 }
-export -f run_one
+export -f run_one hold save_setup run_save_case
 export GAME OUT VISIT
 
 start=$(date +%s)
+[[ "${SWEEP_ONLY:-}" == saves ]] && : >"$cases"
 total=$(wc -l <"$cases")
 tr '\n' '\0' <"$cases" | xargs -0 -P "$JOBS" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r n c <<<"$1"; run_one "$n" "$c"' _ {} \
   >"$OUT/results.txt"
+save_kinds=(foreign-wal other-save-wal disk-full-then-write disk-full-then-quit)
+if command -v sqlite3 >/dev/null; then
+  printf '%s\0' "${save_kinds[@]}" | xargs -0 -P "$JOBS" -I{} bash -c 'run_save_case "$1"' _ {} >>"$OUT/results.txt"
+  total=$((total + ${#save_kinds[@]}))
+else
+  echo "hostile sweep: the hostile-save cases need the sqlite3 command (package sqlite3); left out" >&2
+fi
 failed=$(grep -c '^FAIL' "$OUT/results.txt")
-echo "hostile sweep: $total cases (${#int_keys[@]} int keys, ${#float_keys[@]} float keys, Name), $failed failed, $(($(date +%s) - start)) s"
+echo "hostile sweep: $total cases (${#int_keys[@]} int keys, ${#float_keys[@]} float keys, Name, ${#save_kinds[@]} hostile saves), $failed failed, $(($(date +%s) - start)) s"
 grep '^FAIL' "$OUT/results.txt" | sort | head -50
 ((failed == 0))

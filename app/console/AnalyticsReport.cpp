@@ -180,6 +180,8 @@ int runAnalyticsReport(const Options& options, std::ostream& out, std::ostream& 
     return 1;
   }
   AnalyticsReport report;
+  // The older events, rotated out of the file, come first.
+  if (std::ifstream older(sky::AnalyticsSdk::rotatedPath(input), std::ios::binary); older) report.read(older);
   report.read(in);
   if (report.linesSkipped() > 0)
     err << "warning: skipped " << report.linesSkipped() << " lines that are not analytics events\n";

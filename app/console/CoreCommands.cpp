@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,9 @@ void tickOnce(Context& ctx) {
 
 void runFor(Context& ctx, double seconds) {
   const double dt = 1.0 / ctx.fps;
+  // A span no frame count can hold runs no frame; the commands refuse those
+  // first, with a message.
+  if (!(seconds > 0) || !(seconds <= kMaxWaitSeconds)) return;
   // Count whole frames so rounding never adds or drops one.
   const long long frames = static_cast<long long>(std::ceil(seconds / dt - 1e-6));
   for (long long i = 0; i < frames && !ctx.quit; ++i) {
@@ -72,7 +76,9 @@ std::string cmdFrames(Context& ctx, const Args& a) {
 std::string cmdWait(Context& ctx, const Args& a) {
   if (auto e = needArgs(a, 2, "wait SECONDS"); !e.empty()) return e;
   float s = 0;
-  if (!parseFloat(a[1], s) || !(s >= 0) || std::isinf(s)) return "wait: '" + a[1] + "' is not a number of seconds";
+  if (!parseFloat(a[1], s) || !std::isfinite(s)) return "wait: '" + a[1] + "' is not a number of seconds";
+  if (!(s >= 0) || !(s <= kMaxWaitSeconds))
+    return "wait: " + a[1] + " s is out of range (0 to " + formatFloat(static_cast<float>(kMaxWaitSeconds)) + ")";
   runFor(ctx, s);
   return {};
 }
@@ -264,7 +270,12 @@ std::string cmdTimescale(Context& ctx, const Args& a) {
     return {};
   }
   float s = 0;
-  if (a.size() != 2 || !parseFloat(a[1], s) || !(s >= 0)) return "usage: timescale [SCALE]";
+  if (a.size() != 2) return "usage: timescale [SCALE]";
+  if (!parseFloat(a[1], s) || !std::isfinite(s)) return "timescale: '" + a[1] + "' is not a number";
+  // Past the limit one frame would leap minutes of game time: the run clock
+  // and the scheduled calls are not made for that.
+  if (!(s >= 0) || !(s <= kMaxTimeScale))
+    return "timescale: " + a[1] + " is out of range (0 to " + formatFloat(kMaxTimeScale) + ")";
   ctx.engine.setTimeScale(s);
   return {};
 }
@@ -280,7 +291,7 @@ std::string cmdQuit(Context& ctx, const Args&) {
 }
 
 std::string cmdPref(Context& ctx, const Args& a) {
-  if (a.size() < 2) return "usage: pref get KEY | pref set KEY int|float|string VALUE | pref dump";
+  if (a.size() < 2) return "usage: pref get KEY | pref set KEY int|float|string VALUE | pref dump | pref diskfull on|off";
   const std::string& sub = a[1];
   auto print = [&](const PrefValue& v) {
     switch (prefTypeOf(v)) {
@@ -314,6 +325,12 @@ std::string cmdPref(Context& ctx, const Args& a) {
     } else {
       return "pref set: type must be int, float or string, not '" + type + "'";
     }
+    return {};
+  }
+  if (sub == "diskfull") {
+    // QA: saving fails as on a full disk until switched off again.
+    if (a.size() != 3 || (a[2] != "on" && a[2] != "off")) return "usage: pref diskfull on|off";
+    SqlitePreferenceStore::simulateFullDisk(a[2] == "on");
     return {};
   }
   if (sub == "dump") {

@@ -29,7 +29,13 @@ std::string cmdNet(Context&, const Args&);
 long residentKb();
 long peakResidentKb();
 
-// Runs frames until `seconds` of unscaled frame time have passed.
+// The longest `wait` (seconds of frame time; 60 million frames at 60 fps)
+// and the largest `timescale`: the game itself uses 0.000001 to 1.
+inline constexpr double kMaxWaitSeconds = 1e6;
+inline constexpr float kMaxTimeScale = 100.0f;
+
+// Runs frames until `seconds` of unscaled frame time have passed; none for
+// a span outside 0 to kMaxWaitSeconds (or not a number).
 void runFor(Context& ctx, double seconds);
 
 }  // namespace console

@@ -7,7 +7,17 @@
 
 #include "platform/core/Log.h"
 
-EM_JS(void, sky_open_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+// A new tab only while the page holds a player's press (the browser's
+// transient activation, which a script, a link's ?eval= or a console
+// command cannot give itself); where the browser does not report it, a
+// press the page heard itself within the last second.
+EM_JS(int, sky_open_tab, (const char* url), {
+  const activation = navigator.userActivation;
+  const pressed = activation ? activation.isActive : performance.now() - (Module.skyLastPress || -1e9) < 1000;
+  if (!pressed) return 0;
+  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  return 1;
+});
 EM_JS(void, sky_share, (const char* title, const char* text), {
   const t = UTF8ToString(title), body = UTF8ToString(text);
   if (navigator.share) navigator.share({title : t, text : body}).catch(() => {});
@@ -34,7 +44,7 @@ void WebDevice::openUrl(const std::string& url) {
     sky::logWarning("device: not opening '" + url + "': only http and https addresses open");
     return;
   }
-  sky_open_tab(url.c_str());
+  if (!sky_open_tab(url.c_str())) sky::logWarning("device: not opening '" + url + "': links open only from a player's press");
 }
 
 void WebDevice::share(const std::string& subject, const std::string& text, const std::string& title) {

@@ -1,6 +1,7 @@
 #pragma once
 // The device backend of the browser: web addresses open in a new tab (http
-// and https only, without access back to the game's page), shared text goes
+// and https only, without access back to the game's page, and only from a
+// player's press: never from a command or a script), shared text goes
 // to the browser's share sheet or else the clipboard, and quit has nothing
 // to close (a page stays until its tab goes), so it is only logged. A buzz
 // goes to the phone's vibrator where the browser has one (navigator.vibrate);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/console/WindowHooks.h"
 #include "app/render/Gl.h"
@@ -23,6 +25,26 @@ namespace web {
 using namespace sky;
 
 namespace {
+
+// Where the page's `screenshot` writes: the page's own memory, apart from
+// the save's storage (which a stream of pictures would fill).
+constexpr const char* kShotDir = "/shots";
+
+// The file a screenshot of `path` goes to: a plain name, or a path below
+// kShotDir without "..", lands in kShotDir; anything else is refused ("").
+std::string shotPath(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return {};
+  const std::filesystem::path p(path);
+  for (const auto& part : p) {
+    if (part == "..") return {};
+  }
+  const std::filesystem::path dir(kShotDir);
+  if (p.is_relative()) return (dir / p).lexically_normal().string();
+  const std::filesystem::path normal = p.lexically_normal();
+  const auto [end, rest] = std::mismatch(dir.begin(), dir.end(), normal.begin(), normal.end());
+  if (end != dir.end() || rest == normal.end()) return {};
+  return normal.string();
+}
 
 // The UI's key for the DOM key names the console and text inputs handle.
 desktop::UiKey uiKeyOf(const std::string& key) {
@@ -118,8 +140,14 @@ bool WebGame::init(std::string& error) {
 
   console::WindowHooks hooks;
   hooks.screenshot = [this](const std::string& path) -> std::string {
+    const std::string file = shotPath(path);
+    if (file.empty())
+      return "in the page a picture is a name in " + std::string(kShotDir) + " (not '" + path +
+             "'): it never goes near the save";
     if (!capture()) return "the page has no picture";
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, captured_.data(), width_ * 4)) return "cannot write " + path;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    if (!stbi_write_png(file.c_str(), width_, height_, 4, captured_.data(), width_ * 4)) return "cannot write " + file;
     return {};
   };
   hooks.pixel = [this](int x, int y, std::array<int, 3>& rgb) {

@@ -1,7 +1,9 @@
 // The page's entry points: main() mounts the save's storage and returns
 // (the browser owns the loop); sky_start() runs once the save is loaded,
 // makes the game and hands its frame to requestAnimationFrame; sky_eval()
-// runs console commands for the page's ?eval= (see page/index.html).
+// runs console commands for the page's ?eval= (see page/index.html), which
+// only a page served for QA runs. A QA page keeps its save in storage of its
+// own (kQaSaveDir, its own IndexedDB database), never in a player's.
 // Events come from Emscripten's HTML5 callbacks on the canvas and window.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -17,9 +19,12 @@
 namespace {
 
 constexpr const char* kSaveDir = "/save";
+constexpr const char* kQaSaveDir = "/qa-save";
 constexpr const char* kCanvas = "#canvas";
 
 std::unique_ptr<web::WebGame> g_game;
+
+const char* saveDir() { return EM_ASM_INT({ return Module.skyQa === true ? 1 : 0; }) ? kQaSaveDir : kSaveDir; }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (!g_game || e->button != 0) return EM_FALSE;
@@ -84,7 +89,7 @@ void frame(void*) {
 
 console::Options pageOptions() {
   console::Options o;
-  o.dataDir = kSaveDir;
+  o.dataDir = saveDir();
   o.fps = 60;
   // navigator.deviceMemory is in GB and rounded; absent in some browsers.
   const int mb = EM_ASM_INT({ return navigator.deviceMemory ? Math.round(navigator.deviceMemory * 1024) : 0; });
@@ -146,6 +151,6 @@ EMSCRIPTEN_KEEPALIVE void sky_key(const char* code, const char* key, int down) {
 
 int main() {
   setenv("SKY_FONT_DIR", "/fonts", 1);
-  web::WebStorage::mount(kSaveDir);
+  web::WebStorage::mount(saveDir());
   return 0;
 }

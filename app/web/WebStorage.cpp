@@ -7,8 +7,26 @@
 
 EM_JS(void, sky_storage_mount, (const char* dir), {
   const path = UTF8ToString(dir);
-  const s = Module.skyStorage = {ready : false, ok : true, pending : false, syncing : false, syncs : 0, error : ""};
-  const notice = (text) => { if (Module.skyNotice) Module.skyNotice(text); };
+  const s = Module.skyStorage = {ready : false, ok : true, pending : false, syncing : false, syncs : 0, error : "",
+                                 told : false};
+  // What went wrong is for the developer's console; the player reads one
+  // sentence, once, whatever the trouble was.
+  const trouble = (what, err, text, stops = true) => {
+    if (stops) s.ok = false;
+    s.error = String((err && (err.message || err.name || err.code)) || err || what);
+    console.warn("storage: " + what + ": " + s.error);
+    if (s.told) return;
+    s.told = true;
+    if (Module.skyNotice) Module.skyNotice(text);
+  };
+  const CANNOT_KEEP = "This browser does not let the game keep a save here, so your progress lasts until the page " +
+                      "closes. Play goes on.";
+  const CANNOT_STORE = "Your progress cannot be stored in this browser: its storage is full or blocked. Play goes " +
+                       "on, but this session's progress may not be kept.";
+  // A sync the browser neither completes nor fails (an IndexedDB
+  // transaction aborted for want of space reports neither) counts as failed
+  // after this long; a working one takes milliseconds.
+  const SYNC_GIVE_UP_MS = 10000;
   // One sync at a time; a request during one runs another after it.
   s.request = () => {
     s.pending = true;
@@ -17,44 +35,38 @@ EM_JS(void, sky_storage_mount, (const char* dir), {
   };
   s.flush = () => {
     s.timer = 0;
-    if (!s.pending || s.syncing) return;
+    if (!s.pending || s.syncing || !s.ok) return;
     s.pending = false;
     s.syncing = true;
+    let finished = false;
     const done = (err) => {
+      if (finished) return;
+      finished = true;
+      clearTimeout(s.watch);
       s.syncing = false;
       s.syncs++;
-      if (err && s.ok) {
-        s.ok = false;
-        s.error = String(err.message || err.code || err);
-        notice("Your progress cannot be stored in this browser (" + s.error + "). Play goes on; this session's progress may not be kept.");
-      }
+      if (err) trouble("saving failed", err, CANNOT_STORE);
       if (s.pending && s.ok) s.flush();
     };
+    s.watch = setTimeout(() => done(new Error("no answer from IndexedDB in " + SYNC_GIVE_UP_MS + " ms")),
+                         SYNC_GIVE_UP_MS);
     try {
       FS.syncfs(false, done);
     } catch (e) {
       done(e);
     }
   };
+  const start = () => { s.ready = true; Module._sky_start(); };
   try {
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
   } catch (e) {
-    s.ok = false;
-    s.error = String(e.message || e);
-  }
-  const start = () => { s.ready = true; Module._sky_start(); };
-  if (!s.ok) {
-    notice("This browser does not let the game keep a save here. Play goes on; progress lasts until the page closes.");
+    trouble("mounting the save failed", e, CANNOT_KEEP);
     start();
     return;
   }
   const loaded = (err) => {
-    if (err) {
-      s.ok = false;
-      s.error = String(err.message || err.code || err);
-      notice("This browser does not let the game keep a save here (" + s.error + "). Play goes on; progress lasts until the page closes.");
-    }
+    if (err) trouble("loading the save failed", err, CANNOT_KEEP);
     start();
   };
   // IndexedDB that is blocked outright throws instead of calling back.
@@ -62,6 +74,14 @@ EM_JS(void, sky_storage_mount, (const char* dir), {
     FS.syncfs(true, loaded);
   } catch (e) {
     loaded(e);
+  }
+  // A storage quota with no room left (a private window's small one, say)
+  // is told before the first save fails to sync.
+  if (navigator.storage && navigator.storage.estimate) {
+    navigator.storage.estimate().then((q) => {
+      if (q && typeof q.quota === "number" && q.quota - (q.usage || 0) < 64 * 1024)
+        trouble("no room left", "quota " + q.quota + ", used " + q.usage, CANNOT_STORE, false);
+    }).catch(() => {});
   }
 });
 

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
 
 #include <unistd.h>
@@ -43,6 +47,19 @@ constexpr int kBusyTimeoutMs = 500;
 // A prefs file is a few kilobytes; one up to this size that makes SQLite
 // run out of memory while it is checked is taken to be damaged.
 constexpr std::uintmax_t kSmallFileBytes = 16u << 20;
+
+// WAL pages written between the store's own checkpoints (SQLite's own
+// automatic checkpoint is off so that every WAL starts with the token commit).
+constexpr int kCheckpointPages = 1000;
+
+// ".damaged-" copies kept beside the save: the newest, each with its companions.
+constexpr std::size_t kKeptDamagedCopies = 3;
+
+// Where the token chain lives in the database header (both big-endian).
+constexpr std::size_t kTokenOffset = 60;   // "user_version": this file's token
+constexpr std::size_t kParentOffset = 68;  // "application id": the token it continued
+
+bool g_fullDisk = false;
 
 constexpr const char* kInMemoryNote = "keeping preferences in memory for this session; changes will not be saved";
 
@@ -150,6 +167,96 @@ bool writableInPlace(const std::filesystem::path& path) {
   return ::access(path.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
 }
 
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+std::uint32_t littleEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[0]};
+}
+
+// SQLite's WAL checksum over `size` bytes (a multiple of 8), continuing s0, s1.
+void walChecksum(bool bigEndian, const unsigned char* data, std::size_t size, std::uint32_t& s0, std::uint32_t& s1) {
+  for (std::size_t i = 0; i + 8 <= size; i += 8) {
+    const std::uint32_t x0 = bigEndian ? bigEndian32(data + i) : littleEndian32(data + i);
+    const std::uint32_t x1 = bigEndian ? bigEndian32(data + i + 4) : littleEndian32(data + i + 4);
+    s0 += x0 + s1;
+    s1 += x1 + s0;
+  }
+}
+
+// The token in the header of the database file, or nullopt when the file has
+// no database header to read (missing, short, not a database: those are for
+// SQLite and the damage checks to judge).
+std::optional<std::uint32_t> fileToken(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<unsigned char, 100> header{};
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  if (std::string_view(reinterpret_cast<const char*>(header.data()), 16) != std::string_view("SQLite format 3\0", 16))
+    return std::nullopt;
+  return bigEndian32(header.data() + kTokenOffset);
+}
+
+// Whether SQLite would replay the WAL beside `path` although it is not the
+// file's own. The WAL is read as SQLite reads it: a valid header, then frames
+// of the same salts whose running checksum holds; only frames up to the last
+// commit among those are replayed. A WAL with nothing to replay is harmless
+// (SQLite ignores it). Own: the first frame is a first page continuing the
+// file's token, or any replayed first page carries the file's token (the
+// file was partly checkpointed from this WAL when the game stopped).
+bool walIsForeign(const std::string& path) {
+  std::ifstream wal(path + "-wal", std::ios::binary);
+  std::array<unsigned char, 32> header{};
+  if (!wal.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+  const std::uint32_t magic = bigEndian32(header.data());
+  if (magic != 0x377f0682u && magic != 0x377f0683u) return false;
+  const bool bigEndian = (magic & 1u) != 0;
+  const std::uint32_t pageSize = bigEndian32(header.data() + 8);
+  if (bigEndian32(header.data() + 4) != 3007000u || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)))
+    return false;
+  std::uint32_t s0 = 0;
+  std::uint32_t s1 = 0;
+  walChecksum(bigEndian, header.data(), 24, s0, s1);
+  if (s0 != bigEndian32(header.data() + 24) || s1 != bigEndian32(header.data() + 28)) return false;
+
+  const std::optional<std::uint32_t> token = fileToken(path);
+  // A file from before tokens (0), or none to compare: SQLite's usual way.
+  if (!token || *token == 0) return false;
+
+  std::vector<unsigned char> frame(24 + pageSize);
+  bool firstFrame = true;
+  bool continues = false;     // the first frame continues the file's token
+  bool carriesToken = false;  // up to the last frame read
+  bool committed = false;     // a commit frame was read
+  bool own = false;           // as of the last commit frame
+  while (wal.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+    if (bigEndian32(frame.data() + 8) != bigEndian32(header.data() + 16) ||
+        bigEndian32(frame.data() + 12) != bigEndian32(header.data() + 20))
+      break;
+    walChecksum(bigEndian, frame.data(), 8, s0, s1);
+    walChecksum(bigEndian, frame.data() + 24, pageSize, s0, s1);
+    if (s0 != bigEndian32(frame.data() + 16) || s1 != bigEndian32(frame.data() + 20)) break;
+    if (bigEndian32(frame.data()) == 1) {
+      const unsigned char* page = frame.data() + 24;
+      if (firstFrame && bigEndian32(page + kParentOffset) == *token) continues = true;
+      if (bigEndian32(page + kTokenOffset) == *token) carriesToken = true;
+    }
+    firstFrame = false;
+    if (bigEndian32(frame.data() + 4) != 0) {
+      committed = true;
+      own = continues || carriesToken;
+    }
+  }
+  return committed && !own;
+}
+
+// A fresh token, never 0 (the files before tokens) nor `parent`.
+std::uint32_t newToken(std::uint32_t parent) {
+  static std::mt19937 rng{std::random_device{}()};
+  std::uint32_t token = 0;
+  while (token == 0 || token == parent) token = static_cast<std::uint32_t>(rng());
+  return token;
+}
+
 // SQLite's companion files, named after the database file. They move with
 // it: a stale WAL left beside a fresh database would be replayed into it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -175,7 +282,13 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_
   }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { close(true); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // A last chance for values that failed to commit (the disk may have room now).
+  if (db_ != nullptr && !unsaved_.empty() && saveUnsaved()) {
+    logWarning("preferences: saving to " + path_.string() + " works again; the values changed while it failed are saved");
+  }
+  close(true);
+}
 
 const PrefValue* SqlitePreferenceStore::find(std::string_view key) { return cache_.find(key); }
 
@@ -203,6 +316,12 @@ void SqlitePreferenceStore::open() {
     // Errors here show up, better worded, when SQLite tries the file.
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
+  }
+
+  // Before SQLite sees the file: opening it would replay the WAL.
+  if (walIsForeign(path)) {
+    setAsideForeignWal();
+    return;
   }
 
   OpenAttempt first = tryOpen();
@@ -264,6 +383,33 @@ void SqlitePreferenceStore::open() {
              movedTo + " but a new one could not be started (" + fresh.reason + "); " + recovered + "; " +
              kInMemoryNote);
   }
+}
+
+bool SqlitePreferenceStore::setAsideForeignWal() {
+  const std::string path = path_.string();
+  const std::string why = "its WAL " + path + "-wal does not belong to it";
+  std::string movedTo;
+  std::string moveError;
+  if (!moveAside(movedTo, moveError)) {
+    const std::string recovered = keepReadable(path);
+    logError("preferences: your saved game " + path + " could not be read safely (" + why +
+             ") and could not be moved aside (" + moveError + "); " + recovered + "; " + kInMemoryNote);
+    return false;
+  }
+  movedAsidePath_ = movedTo;
+  // The file's own values are read without the WAL (salvage opens the file
+  // immutable, which leaves the WAL unread).
+  OpenAttempt fresh = tryOpen();
+  const std::string recovered = keepReadable(movedTo);
+  if (fresh.ok) {
+    logError("preferences: your saved game " + path + " was set aside (" + why + "); the file and the WAL were kept as " +
+             movedTo + " and a new save started; " + recovered);
+  } else {
+    logError("preferences: your saved game " + path + " was set aside (" + why + "); the file and the WAL were kept as " +
+             movedTo + " but a new save could not be started (" + fresh.reason + "); " + recovered + "; " +
+             kInMemoryNote);
+  }
+  return true;
 }
 
 void SqlitePreferenceStore::persistAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
@@ -412,6 +558,14 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly)
     if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false, sqliteReason(rc));
+    // In place of SQLite's automatic checkpoint (see startWalGeneration).
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+          static_cast<SqlitePreferenceStore*>(self)->walPages_ = pages;
+          return SQLITE_OK;
+        },
+        this);
   }
 
   sqlite3_stmt* select = nullptr;
@@ -443,6 +597,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::tryOpen(bool readOnly)
   // Nothing can be written through a read-only connection: the store keeps
   // its values in memory from here, as when no file opens at all.
   if (readOnly) close(false);
+  else startWalGeneration();
   return attempt;
 }
 
@@ -487,7 +642,47 @@ bool SqlitePreferenceStore::moveAside(std::string& movedTo, std::string& error) 
     }
   }
   movedTo = target;
+  pruneDamagedCopies();
   return true;
+}
+
+void SqlitePreferenceStore::pruneDamagedCopies() {
+  const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+  const std::string prefix = path_.filename().string() + ".damaged-";
+  // A copy's name: prefix, YYYYmmdd-HHMMSS, and "-N" from the second copy of
+  // the same second on. Ordered by time, then N (none is the first).
+  struct Copy {
+    std::string stamp;
+    int counter;
+    std::string name;
+  };
+  auto parse = [&](const std::string& name) -> std::optional<Copy> {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string rest = name.substr(prefix.size());
+    const auto digits = [](std::string_view t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (rest.size() < 15 || !digits(std::string_view(rest).substr(0, 8)) || rest[8] != '-' ||
+        !digits(std::string_view(rest).substr(9, 6)))
+      return std::nullopt;
+    if (rest.size() == 15) return Copy{rest, 1, name};
+    if (rest[15] != '-' || !digits(std::string_view(rest).substr(16)) || rest.size() > 16 + 6) return std::nullopt;
+    return Copy{rest.substr(0, 15), std::stoi(rest.substr(16)), name};
+  };
+  std::vector<Copy> copies;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (auto copy = parse(entry.path().filename().string())) copies.push_back(std::move(*copy));
+  }
+  if (copies.size() <= kKeptDamagedCopies) return;
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+    return a.stamp != b.stamp ? a.stamp > b.stamp : a.counter > b.counter;
+  });
+  for (std::size_t i = kKeptDamagedCopies; i < copies.size(); ++i) {
+    const std::filesystem::path old = dir / copies[i].name;
+    std::filesystem::remove(old, ec);
+    for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(old.string() + suffix, ec);
+  }
 }
 
 void SqlitePreferenceStore::close(bool checkpoint) {
@@ -499,7 +694,47 @@ void SqlitePreferenceStore::close(bool checkpoint) {
   db_ = nullptr;
 }
 
-void SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value) {
+void SqlitePreferenceStore::simulateFullDisk(bool on) { g_fullDisk = on; }
+
+void SqlitePreferenceStore::startWalGeneration() {
+  if (db_ == nullptr || g_fullDisk || sqlite3_get_autocommit(db_) == 0) return;
+  // RESTART folds the whole WAL into the file and makes the next commit (the
+  // token commit below) start the WAL over from its first frame, reusing the
+  // file rather than truncating and growing it again. If it cannot (another
+  // copy of the game is reading), the WAL goes on and keeps its first commit.
+  // A kill between the two leaves a WAL the file has wholly taken in: its
+  // first page carries the file's token, so it still reads as the file's own.
+  sqlite3_exec(db_, "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr);
+  walPages_ = 0;
+  writeToken();
+}
+
+int SqlitePreferenceStore::writeToken() {
+  if (g_fullDisk) return SQLITE_FULL;
+  std::uint32_t parent = 0;
+  sqlite3_stmt* read = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr);
+  if (rc == SQLITE_OK && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+    parent = static_cast<std::uint32_t>(sqlite3_column_int64(read, 0));
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(read);
+  if (rc == SQLITE_OK) {
+    // Both header fields are written in one commit, whose only page is the
+    // first: SQLite writes a commit's pages in page order.
+    const std::string set = "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(parent)) +
+                            "; PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(newToken(parent)));
+    const bool own = sqlite3_get_autocommit(db_) != 0;
+    rc = sqlite3_exec(db_, (own ? "BEGIN; " + set + "; COMMIT" : set).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && own && sqlite3_get_autocommit(db_) == 0)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  // Until it is written, no other commit may start a WAL without it.
+  tokenPending_ = rc != SQLITE_OK;
+  return rc;
+}
+
+int SqlitePreferenceStore::stepUpsert(std::string_view key, const PrefValue& value) {
   // SQLITE_STATIC: the key and value outlive the step, and the statement is
   // reset before this returns, so SQLite need not copy them.
   const auto bindText = [this](int index, std::string_view text) {
@@ -518,31 +753,60 @@ void SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value
       rc = bindText(3, std::get<std::string>(value));
     }
   }
-  bool stepped = false;
+  if (rc == SQLITE_OK && g_fullDisk) rc = SQLITE_FULL;
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(upsert_);
-    stepped = true;
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
-  }
-  if (rc != SQLITE_OK) {
-    ++failedWrites_;
-    if (!writeFailing_) {
-      // After a step the connection's message says more ("database or disk
-      // is full") than the bare code does.
-      const char* detail = stepped ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-      logError("preferences: could not save key " + inQuotes(key) + " to " + path_.string() + " (" + detail +
-               "); new values are kept for this session only until saving works again");
-      writeFailing_ = true;
-    }
-  } else if (writeFailing_) {
-    logWarning("preferences: saving to " + path_.string() + " works again after " + std::to_string(failedWrites_) +
-               " failed write(s); values changed meanwhile are saved when next written");
-    writeFailing_ = false;
-    failedWrites_ = 0;
   }
   // Every write binds all three parameters again, so a reset is all the
   // statement needs to be reused.
   sqlite3_reset(upsert_);
+  return rc;
+}
+
+bool SqlitePreferenceStore::saveUnsaved() {
+  // Inside persistAll's transaction the values wait for a later write.
+  if (unsaved_.empty()) return true;
+  if (sqlite3_get_autocommit(db_) == 0 || sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = true;
+  for (const auto& [key, value] : unsaved_) {
+    if (stepUpsert(key, value) != SQLITE_OK) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (ok) unsaved_.clear();
+  return ok;
+}
+
+void SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value) {
+  int rc = tokenPending_ ? writeToken() : SQLITE_OK;
+  if (rc == SQLITE_OK) rc = stepUpsert(key, value);
+  if (rc != SQLITE_OK) {
+    ++failedWrites_;
+    unsaved_.insert_or_assign(std::string(key), value);
+    if (!writeFailing_) {
+      // The connection's message says more ("database or disk is full")
+      // than the bare code does, when the step set it.
+      const char* detail = g_fullDisk || sqlite3_errcode(db_) == SQLITE_OK ? sqlite3_errstr(rc) : sqlite3_errmsg(db_);
+      logError("preferences: could not save key " + inQuotes(key) + " to " + path_.string() + " (" + detail +
+               "); new values are kept for this session and saved as soon as saving works again");
+      writeFailing_ = true;
+    }
+    return;
+  }
+  if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+  if (writeFailing_) {
+    const std::size_t kept = unsaved_.size();
+    if (!saveUnsaved()) return;
+    logWarning("preferences: saving to " + path_.string() + " works again after " + std::to_string(failedWrites_) +
+               " failed write(s); the " + std::to_string(kept) + " other value(s) changed meanwhile are saved now");
+    writeFailing_ = false;
+    failedWrites_ = 0;
+  }
+  if (walPages_ >= kCheckpointPages) startWalGeneration();
 }
 
 }  // namespace sky

@@ -4,8 +4,23 @@
 // through on every write. Opening never fails: a damaged file is moved aside
 // and replaced by a fresh one holding what could still be read from it, and if no file can be opened at all the store
 // keeps its values in memory for the session. Used from the game thread only.
+//
+// A WAL beside the file is replayed only when it is the file's own. Each WAL
+// this store starts opens with a commit of the file's first page that names
+// the file's token (header field "user_version") as its parent ("application
+// id") and sets a new token; a WAL whose first commit does not continue the
+// file's token (another database's, another save's, or a later session's
+// beside a restored backup) is kept aside with the file, as for a damaged
+// one. The store checkpoints the WAL itself (every kCheckpointPages pages) so
+// that every WAL it writes starts that way. A file written before tokens
+// (token 0) keeps its WAL as before.
+//
+// Tunables (in the source): kCheckpointPages 1000 pages of WAL between
+// checkpoints; kKeptDamagedCopies 3 ".damaged-" copies kept beside the file.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,10 +59,25 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // False when no file could be opened: values then last only until exit.
   bool isPersistent() const { return db_ != nullptr; }
 
+  // For QA (the console's `pref diskfull`): while on, every commit of every
+  // store fails as it does on a full disk, without touching the file.
+  static void simulateFullDisk(bool on);
+
  private:
   struct OpenAttempt;
 
   void open();
+  // The WAL beside the file would be replayed into it but is not its own:
+  // both move aside and the file's own values carry over. False when they
+  // could not be moved (the message is logged, values play on in memory).
+  bool setAsideForeignWal();
+  // Folds the WAL into the file and starts the next one with the token commit.
+  void startWalGeneration();
+  // Writes the values that failed earlier, in one transaction.
+  bool saveUnsaved();
+  // The token commit (see the top); SQLite's result code.
+  int writeToken();
+  int stepUpsert(std::string_view key, const PrefValue& value);
   // Read-only: loads the values and closes again, for a file that can be
   // read but not written (a read-only data directory).
   OpenAttempt tryOpen(bool readOnly = false);
@@ -56,6 +86,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // could not be moved, and nothing changed.
   bool rewriteReadOnlyFile(const std::string& why);
   bool moveAside(std::string& movedTo, std::string& error);
+  // Removes the oldest ".damaged-" copies (and their companions) beyond the newest few.
+  void pruneDamagedCopies();
   // Writes every value into memory and, in one transaction, the open file
   // if there is one.
   void persistAll(const std::vector<std::pair<std::string, PrefValue>>& values);
@@ -70,9 +102,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   // A failing disk fails every write: the first failure is reported, the
-  // rest are counted until a write succeeds again.
+  // rest are counted until a write succeeds again. What failed is kept here
+  // (the latest value per key) and written at the first commit that works.
   bool writeFailing_ = false;
   std::size_t failedWrites_ = 0;
+  std::map<std::string, PrefValue, std::less<>> unsaved_;
+  // WAL pages after the last commit (SQLite's WAL hook), for the checkpoint.
+  int walPages_ = 0;
+  bool tokenPending_ = false;
   MemoryPreferenceStore cache_;
 };
 

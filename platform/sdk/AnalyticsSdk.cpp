@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <fstream>
+#include <system_error>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -72,17 +73,37 @@ void AnalyticsSdk::logScreenView(std::string_view screenName) {
   logEvent(kEventScreenView, {{std::string(kParameterScreenName), std::string(screenName)}});
 }
 
-void AnalyticsSdk::setOutputPath(std::filesystem::path path) {
+void AnalyticsSdk::setOutputPath(std::filesystem::path path, std::uintmax_t maxBytes) {
   outputPath_ = std::move(path);
+  maxBytes_ = maxBytes;
+  std::error_code ec;
+  fileBytes_ = outputPath_.empty() ? 0 : std::filesystem::file_size(outputPath_, ec);
+  if (ec) fileBytes_ = 0;
   writeFailureReported_ = false;
+}
+
+std::filesystem::path AnalyticsSdk::rotatedPath(const std::filesystem::path& path) {
+  std::filesystem::path rotated = path;
+  rotated += ".1";
+  return rotated;
 }
 
 void AnalyticsSdk::append(const AnalyticsEvent& event) {
   if (outputPath_.empty()) return;
+  const std::string line = event.toJsonLine() + '\n';
+  if (fileBytes_ > 0 && fileBytes_ + line.size() > maxBytes_) {
+    // A failed rename leaves the file growing; the events are what matter.
+    std::error_code ec;
+    std::filesystem::rename(outputPath_, rotatedPath(outputPath_), ec);
+    if (!ec) fileBytes_ = 0;
+  }
   std::ofstream out(outputPath_, std::ios::app | std::ios::binary);
-  if (out) out << event.toJsonLine() << '\n';
+  if (out) out << line;
   out.flush();
-  if (out) return;
+  if (out) {
+    fileBytes_ += line.size();
+    return;
+  }
   // Kept in memory either way; say so once rather than every event.
   if (!writeFailureReported_)
     logWarning("analytics: cannot append to " + outputPath_.string() + "; events kept in memory only");

@@ -15,7 +15,13 @@
 // are dropped. Each accepted event is kept in memory for the console and
 // appended as a JSON line to the output file when one is set. An empty event
 // name throws std::invalid_argument, as a misuse of the real SDK raises.
+//
+// The file is rotated so that it cannot grow without bound over many
+// launches: once it holds kMaxFileBytes (1 MiB, about 1,600 level runs) it
+// becomes FILE.1 (replacing the previous FILE.1) and a new FILE begins; the
+// two hold the newest events, at most about twice that size.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -64,8 +70,12 @@ class AnalyticsSdk {
 
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
-  // Where events are appended; empty: memory only.
-  void setOutputPath(std::filesystem::path path);
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+  // Where events are appended; empty: memory only. `maxBytes`: the size at
+  // which the file is rotated (see the top).
+  void setOutputPath(std::filesystem::path path, std::uintmax_t maxBytes = kMaxFileBytes);
+  // The rotated file of `path`: the events before those in `path`.
+  static std::filesystem::path rotatedPath(const std::filesystem::path& path);
   const std::filesystem::path& outputPath() const { return outputPath_; }
 
   // Simulation: what the next readiness check reports.
@@ -83,6 +93,8 @@ class AnalyticsSdk {
   int checksStarted_ = 0;
   std::vector<AnalyticsEvent> events_;
   std::filesystem::path outputPath_;
+  std::uintmax_t maxBytes_ = kMaxFileBytes;
+  std::uintmax_t fileBytes_ = 0;  // the output file's size as last known
   bool writeFailureReported_ = false;
 };
 

@@ -171,6 +171,20 @@ TEST_F(ConsoleTest, BadCommandsReportAndTheRunGoesOn) {
       "text Panelist.panels[0]",
       "frames -1",
       "wait forever",
+      "wait inf",
+      "wait nan",
+      "wait -1",
+      "wait 2e17",
+      "wait 1e300",
+      "wait 1000001",
+      "timescale inf",
+      "timescale -inf",
+      "timescale nan",
+      "timescale -1",
+      "timescale 3.4e38",
+      "timescale 100.5",
+      "timescale fast",
+      "pref diskfull maybe",
       "pref set K int 12x",
       "pref set K bool 1",
       "pref get",
@@ -185,6 +199,13 @@ TEST_F(ConsoleTest, BadCommandsReportAndTheRunGoesOn) {
     EXPECT_NE(out.str().find("after"), std::string::npos) << cmd;
   }
   EXPECT_EQ(p->count, 0);
+  // None of the refused ones changed the clock.
+  EXPECT_EQ(run("timescale; time"), "1\n0\n");
+}
+
+TEST_F(ConsoleTest, TimescaleAndWaitTakeTheirWholeRange) {
+  EXPECT_EQ(run("timescale 100; timescale; wait 0.05; time; timescale 0; wait 0; timescale"), "100\n5\n0\n");
+  EXPECT_EQ(errors, "");
 }
 
 TEST_F(ConsoleTest, PrefCommandsShowTypesAndSortedDump) {

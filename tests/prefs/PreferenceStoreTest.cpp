@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -618,10 +619,344 @@ TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedAndThePlayGoesOn) {
   ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
   ASSERT_EQ(WEXITSTATUS(status), 0) << "see the numbered checks in the child";
 
-  // The failed write was kept for that session only; later writes were saved.
+  // The value that failed went in with the first write that worked again.
   SqlitePreferenceStore store(prefsPath());
-  EXPECT_EQ(store.getInt("TotalCash"), 1);
+  EXPECT_EQ(store.getInt("TotalCash"), 2);
   EXPECT_EQ(store.getInt("SelectedCar"), 4);
+}
+
+// What the player does once the disk has room again, and what must then be
+// on disk at the next launch. The disk is full in the child (a file size cap
+// at the WAL's size) for the writes of `whileFull`, then frees up.
+TEST_F(SqlitePreferenceStoreTest, ValuesThatFailedWhileTheDiskWasFullAreSavedOnceItHasRoom) {
+  struct Case {
+    const char* name;
+    std::function<void(SqlitePreferenceStore&)> whileFull;
+    std::function<void(SqlitePreferenceStore&)> afterwards;  // disk free again
+    std::vector<std::pair<std::string, PrefValue>> expected;
+  };
+  const Case cases[] = {
+      {"another key written",
+       [](SqlitePreferenceStore& s) {
+         s.setInt("TotalCash", 500);
+         s.setString("Name", "Ace");
+         s.setFloat("r1newcolor0", 0.25f);
+       },
+       [](SqlitePreferenceStore& s) { s.setInt("SelectedCar", 3); },
+       {{"TotalCash", PrefValue(500)}, {"Name", PrefValue("Ace"s)}, {"r1newcolor0", PrefValue(0.25f)},
+        {"SelectedCar", PrefValue(3)}}},
+      {"nothing more written before the game closes",
+       [](SqlitePreferenceStore& s) { s.setInt("TotalCash", 500); }, [](SqlitePreferenceStore&) {},
+       {{"TotalCash", PrefValue(500)}}},
+      {"the same key written again, twice while full",
+       [](SqlitePreferenceStore& s) {
+         s.setInt("TotalCash", 500);
+         s.setInt("TotalCash", 600);
+       },
+       [](SqlitePreferenceStore& s) { s.setInt("TotalCash", 700); }, {{"TotalCash", PrefValue(700)}}},
+      {"two keys failed, one of them written again once there is room",
+       [](SqlitePreferenceStore& s) {
+         s.setInt("TotalCash", 500);
+         s.setInt("Avatar", 1);
+       },
+       [](SqlitePreferenceStore& s) {
+         s.setInt("Avatar", 2);
+         s.setInt("Flag", 5);
+       },
+       {{"TotalCash", PrefValue(500)}, {"Avatar", PrefValue(2)}, {"Flag", PrefValue(5)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
+    const int status = runInChild([&] {
+      signal(SIGXFSZ, SIG_IGN);
+      SqlitePreferenceStore store(prefsPath());
+      store.setInt("TotalCash", 1);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      const rlim_t unlimited = limit.rlim_cur;
+      limit.rlim_cur = fs::file_size(prefsPath().string() + "-wal");
+      setrlimit(RLIMIT_FSIZE, &limit);
+      c.whileFull(store);
+      if (log_.messages(LogLevel::Error).size() != 1) return 10;
+      limit.rlim_cur = unlimited;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      c.afterwards(store);
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "see the numbered checks in the child";
+    SqlitePreferenceStore reopened(prefsPath());
+    for (const auto& [key, value] : c.expected) {
+      const PrefValue* found = reopened.find(key);
+      ASSERT_NE(found, nullptr) << key;
+      EXPECT_EQ(*found, value) << key;
+    }
+  }
+}
+
+// The in-process switch the console's `pref diskfull` uses: writes fail as
+// on a full disk, and what failed is saved once the switch is off again.
+TEST_F(SqlitePreferenceStoreTest, SimulatedFullDiskFailsWritesLikeARealOne) {
+  {
+    SqlitePreferenceStore store(prefsPath());
+    store.setInt("TotalCash", 1);
+    SqlitePreferenceStore::simulateFullDisk(true);
+    store.setInt("TotalCash", 500);
+    SqlitePreferenceStore::simulateFullDisk(false);
+    const auto errors = log_.messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(contains(errors[0], "full")) << errors[0];
+    EXPECT_EQ(store.getInt("TotalCash"), 500);
+    // Meanwhile on disk: the old value, as after a crash at this moment.
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(prefsPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'TotalCash'", -1, &select, nullptr);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(select, 0), 1);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    store.setInt("SelectedCar", 2);
+    ASSERT_EQ(log_.messages(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(contains(log_.messages(LogLevel::Warning)[0], "saved")) << log_.messages(LogLevel::Warning)[0];
+  }
+  SqlitePreferenceStore reopened(prefsPath());
+  EXPECT_EQ(reopened.getInt("TotalCash"), 500);
+  EXPECT_EQ(reopened.getInt("SelectedCar"), 2);
+}
+
+// A WAL left by a killed game with these values still to be checkpointed
+// (the kill leaves them only in the WAL).
+void leaveWalOfKilledGame(const fs::path& path, const std::vector<std::pair<std::string, PrefValue>>& values) {
+  const int status = runInChild([&] {
+    SqlitePreferenceStore store(path);
+    for (const auto& [key, value] : values) store.write(key, value);
+    raise(SIGKILL);
+    return 1;
+  });
+  if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) throw std::runtime_error("the writer was not killed");
+}
+
+TEST_F(SqlitePreferenceStoreTest, WalThatIsNotTheSavesOwnIsKeptAsideAndTheSaveItselfRead) {
+  struct Foreign {
+    const char* name;
+    // Leaves a WAL at `wal` that does not belong to the save at `save`.
+    std::function<void(const fs::path& save, const fs::path& other, const fs::path& wal)> make;
+    bool valuesOfTheWalWouldShow;  // what replaying it would have done
+  };
+  const auto copyWal = [](const fs::path& from, const fs::path& to) {
+    fs::copy_file(from.string() + "-wal", to, fs::copy_options::overwrite_existing);
+  };
+  const Foreign foreigns[] = {
+      {"a WAL of another prefs file",
+       [&](const fs::path&, const fs::path& other, const fs::path& wal) {
+         leaveWalOfKilledGame(other, {{"TotalCash", PrefValue(987654)}, {"Name", PrefValue("Hacked"s)}});
+         copyWal(other, wal);
+       },
+       true},
+      {"a WAL of a database that is no save",
+       [&](const fs::path&, const fs::path& other, const fs::path& wal) {
+         sqlite3* db = nullptr;
+         sqlite3_open(other.c_str(), &db);
+         sqlite3_exec(db,
+                      "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (t TEXT);"
+                      "INSERT INTO notes VALUES ('hello');",
+                      nullptr, nullptr, nullptr);
+         copyWal(other, wal);
+         sqlite3_close(db);
+       },
+       false},
+      {"a later session's WAL beside a restored backup of the save",
+       [&](const fs::path& save, const fs::path& other, const fs::path& wal) {
+         // The backup, a session played to its end, then one killed. (A WAL
+         // of the session right after the backup continues it exactly and
+         // is rightly replayed.)
+         fs::copy_file(save, other);
+         SqlitePreferenceStore(save).setInt("TotalCash", 3);
+         leaveWalOfKilledGame(save, {{"TotalCash", PrefValue(5)}, {"Flag", PrefValue(9)}});
+         fs::copy_file(other, save, fs::copy_options::overwrite_existing);
+         fs::remove(save.string() + "-shm");
+         (void)wal;
+       },
+       true},
+  };
+
+  for (const Foreign& foreign : foreigns) {
+    SCOPED_TRACE(foreign.name);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
+    const fs::path other = dir_.path() / "other" / "prefs.sqlite3";
+    fs::create_directories(other.parent_path());
+    {
+      SqlitePreferenceStore store(prefsPath());
+      store.setInt("TotalCash", 1200);
+      store.setString("Name", "Ace");
+      store.setInt("LevelComplete", 7);
+    }
+    const fs::path wal = prefsPath().string() + "-wal";
+    foreign.make(prefsPath(), other, wal);
+    ASSERT_GT(fs::file_size(wal), 32u);
+    const std::string original = readFile(prefsPath());
+    const std::string originalWal = readFile(wal);
+    if (foreign.valuesOfTheWalWouldShow) {
+      // The fault this guards against: SQLite itself replays such a WAL.
+      const fs::path probe = dir_.path() / "probe.sqlite3";
+      fs::copy_file(prefsPath(), probe);
+      fs::copy_file(wal, probe.string() + "-wal");
+      sqlite3* db = nullptr;
+      sqlite3_open(probe.c_str(), &db);
+      sqlite3_stmt* select = nullptr;
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'TotalCash'", -1, &select, nullptr);
+      ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+      EXPECT_NE(sqlite3_column_int(select, 0), 1200);
+      sqlite3_finalize(select);
+      sqlite3_close(db);
+      fs::remove(probe);
+      fs::remove(probe.string() + "-wal");
+      fs::remove(probe.string() + "-shm");
+    }
+    log_.clear();
+    {
+      SqlitePreferenceStore store(prefsPath());
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.getInt("TotalCash"), 1200);
+      EXPECT_EQ(store.getString("Name"), "Ace");
+      EXPECT_EQ(store.getInt("LevelComplete"), 7);
+      EXPECT_EQ(store.getInt("Flag"), 0);
+      ASSERT_TRUE(store.movedAsidePath().has_value());
+      const std::string moved = *store.movedAsidePath();
+      EXPECT_TRUE(readFile(moved) == original) << "the save was not kept as it was";
+      EXPECT_TRUE(readFile(moved + "-wal") == originalWal) << "the WAL was not kept as it was";
+      const auto errors = log_.messages(LogLevel::Error);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(contains(errors[0], "does not belong")) << errors[0];
+      EXPECT_TRUE(contains(errors[0], moved)) << errors[0];
+      EXPECT_TRUE(contains(errors[0], "3 of its values")) << errors[0];
+      store.setInt("Avatar", 4);
+    }
+    log_.clear();
+    SqlitePreferenceStore reopened(prefsPath());
+    EXPECT_FALSE(reopened.movedAsidePath().has_value());
+    EXPECT_EQ(reopened.getInt("TotalCash"), 1200);
+    EXPECT_EQ(reopened.getInt("Avatar"), 4);
+    EXPECT_TRUE(log_.messages(LogLevel::Error).empty());
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheSavesOwnWalIsReplayedAcrossKillsAndLongSessions) {
+  // Kill after kill, each session longer than the one before, one past the
+  // point where the WAL is folded into the file during play.
+  int expected = 0;
+  for (const int writes : {1, 10, 3000}) {
+    SCOPED_TRACE(writes);
+    std::vector<std::pair<std::string, PrefValue>> values;
+    for (int i = 0; i < writes; ++i) values.emplace_back("key" + std::to_string(i % 50), PrefValue(expected + i + 1));
+    leaveWalOfKilledGame(prefsPath(), values);
+    expected += writes;
+    log_.clear();
+    SqlitePreferenceStore store(prefsPath());
+    EXPECT_FALSE(store.movedAsidePath().has_value());
+    EXPECT_TRUE(log_.messages(LogLevel::Error).empty());
+    EXPECT_EQ(store.getInt("key" + std::to_string((writes - 1) % 50)), expected);
+  }
+}
+
+// Sessions that write without pause (several checkpoints each), killed at
+// random moments, checkpoints included: every value the writer had seen
+// committed is there at the next open, and the save is never taken for one
+// with a foreign WAL.
+TEST_F(SqlitePreferenceStoreTest, KillsAtAnyMomentOfLongSessionsLoseNothingConfirmed) {
+  std::mt19937 rng(25);
+  std::int32_t confirmedSoFar = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      SqlitePreferenceStore store(prefsPath());
+      for (std::int32_t next = store.getInt("counter") + 1;; ++next) {
+        store.setInt("counter", next);
+        store.setInt("key" + std::to_string(next % 40), next);
+        // Confirmed: the value is committed.
+        if (write(fds[1], &next, sizeof next) != static_cast<ssize_t>(sizeof next)) _exit(3);
+      }
+    }
+    close(fds[1]);
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(2000, 60000)(rng)));
+    ::kill(pid, SIGKILL);
+    std::int32_t confirmed = confirmedSoFar;
+    for (std::int32_t v = 0; read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v);) confirmed = v;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+
+    log_.clear();
+    SqlitePreferenceStore store(prefsPath());
+    EXPECT_FALSE(store.movedAsidePath().has_value());
+    EXPECT_TRUE(log_.messages(LogLevel::Error).empty());
+    EXPECT_GE(store.getInt("counter"), confirmed);
+    EXPECT_GE(store.getInt("key" + std::to_string(confirmed % 40)), confirmed);
+    confirmedSoFar = confirmed;
+  }
+  EXPECT_GT(confirmedSoFar, 2000) << "the sessions were too short to reach a checkpoint";
+}
+
+TEST_F(SqlitePreferenceStoreTest, SaveOfAnEarlierVersionKeepsItsCrashWal) {
+  // A save written before saves were tied to their WAL, left by a crash:
+  // its WAL cannot be told from a foreign one, and is replayed as it always was.
+  sqlite3* db = nullptr;
+  sqlite3_open(prefsPath().c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+               "INSERT INTO prefs VALUES ('TotalCash', 0, 10); PRAGMA wal_checkpoint(TRUNCATE);"
+               "INSERT OR REPLACE INTO prefs VALUES ('TotalCash', 0, 20);",
+               nullptr, nullptr, nullptr);
+  const fs::path crashed = dir_.path() / "crashed";
+  fs::create_directories(crashed);
+  fs::copy_file(prefsPath(), crashed / "prefs.sqlite3");
+  fs::copy_file(prefsPath().string() + "-wal", crashed / "prefs.sqlite3-wal");
+  sqlite3_close(db);
+  SqlitePreferenceStore store(crashed / "prefs.sqlite3");
+  EXPECT_FALSE(store.movedAsidePath().has_value());
+  EXPECT_EQ(store.getInt("TotalCash"), 20);
+  EXPECT_TRUE(log_.messages(LogLevel::Error).empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, OnlyTheNewestDamagedCopiesAreKept) {
+  const std::string base = prefsPath().string() + ".damaged-";
+  // Copies from earlier launches, oldest first, some with their companions;
+  // a name that only looks alike, and another game file, stay whatever happens.
+  const std::vector<std::string> earlier = {"20240101-000000", "20240101-000000-2", "20240101-000000-10",
+                                            "20250601-120000"};
+  for (const std::string& stamp : earlier) {
+    writeFile(base + stamp, "old " + stamp);
+    writeFile(base + stamp + "-wal", "wal " + stamp);
+  }
+  writeFile(base + "notes.txt", "mine");
+  writeFile(dir_.path() / "analytics.jsonl", "{}\n");
+  writeFile(prefsPath(), randomBytes(3000, 5));
+  SqlitePreferenceStore store(prefsPath());
+  ASSERT_TRUE(store.movedAsidePath().has_value());
+
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  const std::string file = prefsPath().filename().string();
+  const std::string moved = fs::path(*store.movedAsidePath()).filename().string();
+  std::vector<std::string> expected = {"analytics.jsonl", file, file + ".damaged-20240101-000000-10",
+                                       file + ".damaged-20240101-000000-10-wal", file + ".damaged-20250601-120000",
+                                       file + ".damaged-20250601-120000-wal", file + ".damaged-notes.txt", moved};
+  for (const char* companion : {"-wal", "-shm"}) {
+    if (fs::exists(prefsPath().string() + companion)) expected.push_back(file + companion);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
 }  // namespace

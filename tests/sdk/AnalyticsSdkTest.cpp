@@ -2,6 +2,7 @@
 // collection switch and the JSON-lines file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -81,6 +82,44 @@ TEST_F(AnalyticsStandIn, EventsAreAppendedAsTypedJsonLinesAndDroppedWhileCollect
   analytics().setOutputPath(dir / "missing-dir" / "analytics.jsonl");
   analytics().logEvent("kept");
   EXPECT_EQ(analytics().events().back().name, "kept");
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+}
+
+// Launch after launch the file is set again and events appended: its size
+// stays bounded, and the two files hold the newest events, in order.
+TEST_F(AnalyticsStandIn, TheFileIsRotatedSoItStaysBoundedAcrossLaunches) {
+  std::string pattern = (fs::temp_directory_path() / "skystunt-analytics-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const fs::path dir = pattern;
+  const fs::path file = dir / "analytics.jsonl";
+  const fs::path rotated = AnalyticsSdk::rotatedPath(file);
+  EXPECT_EQ(rotated, dir / "analytics.jsonl.1");
+  constexpr std::uintmax_t kLimit = 4000;
+  int next = 0;
+  std::uintmax_t lineBytes = 0;
+  for (int launch = 0; launch < 40; ++launch) {
+    analytics().setOutputPath(file, kLimit);
+    for (int i = 0; i < 5; ++i) analytics().logEvent("level_", {{"level_number", std::int64_t{next++}}});
+    lineBytes = std::max<std::uintmax_t>(lineBytes, fs::file_size(file) / 5);
+    EXPECT_LE(fs::file_size(file), kLimit) << "launch " << launch;
+  }
+  ASSERT_TRUE(fs::exists(rotated));
+  EXPECT_LE(fs::file_size(rotated), kLimit);
+  // Oldest first across the two files, with no event missing at the seam.
+  std::vector<std::int64_t> numbers;
+  for (const fs::path& p : {rotated, file}) {
+    std::ifstream in(p);
+    for (std::string line; std::getline(in, line);) {
+      auto event = AnalyticsEvent::fromJsonLine(line);
+      ASSERT_TRUE(event) << line;
+      numbers.push_back(*event->param("level_number")->asInt());
+    }
+  }
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_EQ(numbers.back(), next - 1);
+  for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+  EXPECT_GT(numbers.size() * lineBytes, kLimit) << "the newest events fill more than one file";
   std::error_code ignored;
   fs::remove_all(dir, ignored);
 }

@@ -6,8 +6,10 @@
 //
 // Console commands run in the page through its sky_eval export (as
 // ?eval= does); taps, touches and keys are the browser's own input events.
+// The page is served in its QA form (serve.js --qa: ?eval= on, a save of its
+// own); the QA channel's cases also open a player's page beside it.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test, before, after, describe } = require("node:test");
 const assert = require("node:assert/strict");
 const { spawn } = require("node:child_process");
 const fs = require("node:fs");
@@ -22,16 +24,22 @@ const PHONE = { width: 844, height: 390 };
 
 let server, base, browser;
 
-before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  server = spawn(process.execPath, [path.join(root, "app/web/serve.js"), site, "127.0.0.1", "0"]);
-  base = await new Promise((resolve, reject) => {
-    server.stdout.on("data", (d) => {
-      const m = /http:\/\/\S+/.exec(d.toString());
+// The page server on a free port; resolves to the process and its address.
+async function serve(extra = []) {
+  const proc = spawn(process.execPath, [path.join(root, "app/web/serve.js"), site, "127.0.0.1", "0", ...extra]);
+  const address = await new Promise((resolve, reject) => {
+    proc.stdout.on("data", (d) => {
+      const m = /http:\/\/[^\s/]+\//.exec(d.toString());
       if (m) resolve(m[0]);
     });
-    server.on("exit", (code) => reject(new Error(`server exited with ${code}`)));
+    proc.on("exit", (code) => reject(new Error(`server exited with ${code}`)));
   });
+  return { server: proc, base: address };
+}
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  ({ server, base } = await serve(["--qa"]));
   browser = await chromium.launch({
     executablePath: process.env.SKY_CHROMIUM || "/usr/bin/chromium",
     headless: true,
@@ -57,13 +65,14 @@ async function newContext(options) {
   return context;
 }
 
-// A page of the game in `context`, up to its first drawn frame.
-async function open(context, query = "") {
+// A page of the game in `context`, up to its first drawn frame (from the
+// QA server unless `from` names another).
+async function open(context, query = "", from = base) {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   page.errors = errors;
-  await page.goto(base + "index.html" + query);
+  await page.goto(from + "index.html" + query);
   await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
   return page;
 }
@@ -301,7 +310,6 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
 // a new build taking over whole, compressed and cached files, and what a
 // visit costs on the wire. Each test serves its own copy of the site, so it
 // can take the server away (no network) or publish another build into it.
-const { describe } = require("node:test");
 const zlib = require("node:zlib");
 const { publish } = require(path.join(root, "app/web/publish.js"));
 
@@ -692,6 +700,111 @@ describe("graphics, tilt and figures in the page", () => {
     await run(page, "drive Crash; frames 3");
     assert.deepEqual(await page.evaluate(() => window.testBuzzes), [180]);
     assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
+describe("the QA channel and a player's page", () => {
+  let player;
+  before(async () => { player = await serve(); });
+  after(() => { if (player) player.server.kill(); });
+
+  const hostile = "pref set TotalCash int 987654; pref set policyAccepted int 1; pref set Name string Hacked";
+  const savedNames = (page) => page.evaluate(async () => (await indexedDB.databases()).map((d) => d.name).sort());
+
+  test("a player's page ignores ?eval= and keeps the save", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    let page = await open(context, "", player.base);
+    await run(page, "pref set TotalCash int 100");
+    await synced(page);
+    await page.goto(player.base + "index.html?eval=" + encodeURIComponent(hostile));
+    await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);  // past the moment a QA page runs its commands
+    assert.notEqual(await page.title(), "skystunt: done");
+    assert.equal(await page.textContent("#console"), "");
+    await page.reload();
+    await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+    assert.deepEqual(await lines(page, "pref get TotalCash; pref get policyAccepted; pref get Name"),
+                     ["int 100", "missing", "missing"]);
+    assert.deepEqual(await savedNames(page), ["/save"]);
+    await context.close();
+  });
+
+  test("a QA page runs ?eval= on a save of its own, apart from a player's", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    const page = await context.newPage();
+    await page.goto(base + "index.html?eval=" + encodeURIComponent(hostile + "; pref get TotalCash"));
+    await page.waitForFunction(() => document.title === "skystunt: done", null, { timeout: 60000 });
+    assert.equal((await page.textContent("#console")).trim(), "int 987654");
+    await synced(page);
+    assert.deepEqual(await savedNames(page), ["/qa-save"]);
+    await context.close();
+  });
+
+  test("a NUL byte in ?eval= refuses the whole line", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    const page = await context.newPage();
+    await page.goto(base + "index.html?eval=" + encodeURIComponent("pref set TotalCash int 5; echo a\0; echo b"));
+    await page.waitForFunction(() => document.title === "skystunt: done", null, { timeout: 60000 });
+    assert.match(await page.textContent("#console"), /^error: .*NUL.*none of its commands ran\n$/);
+    assert.equal(await run(page, "pref get TotalCash"), "missing\n");
+    await context.close();
+  });
+
+  // Nothing here may touch the page before the check: every call playwright
+  // makes into a page counts as a press of the player's (and a press lets
+  // links open for some seconds), so only page events are awaited.
+  test("a link in ?eval= opens nothing: links open only from a player's press", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    const page = await context.newPage();
+    let opened = 0;
+    context.on("page", () => { ++opened; });
+    const refused = page.waitForEvent("console", { predicate: (m) => /links open only from a player's press/.test(m.text()),
+                                                  timeout: 60000 });
+    const link = `set OpenLink.url "https://elsewhere.example.com/"; call OpenLink.open; frames 2`;
+    await page.goto(base + "index.html?eval=" + encodeURIComponent(link));
+    await refused;
+    await page.waitForTimeout(500);
+    assert.equal(opened, 0);
+    assert.deepEqual(context.leaving, []);
+    assert.equal(await page.title(), "skystunt: done");
+    await context.close();
+  });
+
+  test("screenshot writes only to the page's own folder, never into the save", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    const page = await open(context);
+    await run(page, "frames 2");
+    for (const target of ["/qa-save/x.png", "/save/x.png", "/shots/../qa-save/x.png", "../qa-save/x.png", "/x.png"]) {
+      const out = await page.evaluate((c) => Module.ccall("sky_eval", "string", ["string"], [c]), `screenshot ${target}`);
+      assert.match(out, /error: .*\/shots/, target);
+    }
+    assert.equal(await run(page, "screenshot menu.png; screenshot /shots/again.png"), "");
+    assert.deepEqual(await page.evaluate(() => Module.FS.readdir("/shots").filter((n) => n.endsWith(".png")).sort()),
+                     ["again.png", "menu.png"]);
+    assert.deepEqual(await page.evaluate(() => Module.FS.readdir("/qa-save").filter((n) => n.endsWith(".png"))), []);
+    await context.close();
+  });
+
+  test("storage with no room left says so once, in a player's words, and play goes on", async () => {
+    const context = await newContext({ viewport: DESKTOP });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin: new URL(base).origin, quotaSize: 1 });
+    await page.goto(base + "index.html");
+    await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+    await run(page, "pref set TotalCash int 5; frames 2");
+    await page.waitForFunction(() => Module.skyStorage.told, null, { timeout: 30000 });
+    const notice = page.locator("#notice span");
+    assert.match(await notice.textContent(), /^Your progress cannot be stored in this browser/);
+    await run(page, "pref set TotalCash int 6; frames 2");
+    await page.waitForTimeout(500);
+    assert.match(await notice.textContent(), /^Your progress cannot be stored in this browser/);
+    assert.doesNotMatch(await notice.textContent(), /undefined|TypeError|IndexedDB|Error/);
+    assert.deepEqual(await lines(page, "pref get TotalCash; wait 1; scene"), ["int 6", "Splash"]);
+    assert.deepEqual(errors, []);
     await context.close();
   });
 });

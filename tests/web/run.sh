@@ -2,7 +2,8 @@
 # The browser tests as one CTest test: builds the browser build when its
 # sources changed (scripts/web build; Bullet and SQLite stay cached in
 # build-web/deps), installs the pinned test library, and runs
-# tests/web/browser.test.js in Debian's headless Chromium.
+# tests/web/browser.test.js in Debian's headless Chromium, after the page
+# server's own tests (tests/web/serve.test.js, no browser needed).
 # Exit 77 (skipped) only when the test library cannot be installed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -29,4 +30,4 @@ if [[ ! -d "$here/node_modules/playwright-core" ]]; then
   fi
 fi
 cd "$here"
-exec node --test --test-reporter=tap browser.test.js
+exec node --test --test-reporter=tap serve.test.js browser.test.js
