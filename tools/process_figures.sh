@@ -58,7 +58,7 @@ if command -v Xvfb >/dev/null; then
   export DISPLAY="$display"
   if "$GAME" --has-window 2>/dev/null; then
     printf 'start-up to first Splash frame, windowed\t%s\tms\t1000\tlower\n' "$(startup_ms "$GAME")"
-    printf 'peak memory, level 100 run, windowed\t%s\tMB\t200\tlower\n' "$(peak_mb 10 "$GAME")"
+    printf 'peak memory, level 100 run, windowed\t%s\tMB\t180\tlower\n' "$(peak_mb 10 "$GAME")"
     # What the GPU is asked for on the heaviest level: the most of a few
     # samples of the F3 overlay's figures over the autopilot's drive.
     rm -rf "$WORK/d"

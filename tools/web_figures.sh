@@ -49,7 +49,7 @@ awk -v n=$((n1 - n0)) -v w=$((w1 - w0)) -v s=$SECONDS_SIM 'BEGIN {
   n = n < 1 ? 1 : n; w = w < 1 ? 1 : w
   printf "level 100 simulation, native, game s per wall s\t%.1f\tx\t1\thigher\n", s * 1000 / n
   printf "level 100 simulation, wasm under node, game s per wall s\t%.1f\tx\t1\thigher\n", s * 1000 / w
-  printf "level 100 simulation, wasm under node vs native\t%.2f\tx\t0.5\thigher\n", n / w
+  printf "level 100 simulation, wasm under node vs native\t%.2f\tx\t0.75\thigher\n", n / w
 }'
 
 bytes=0

@@ -32,8 +32,12 @@ class AutopilotKeeper : public EngineSystem {
     // The car being driven only: the intro's and the showcase's cars are
     // tagged "Player" too, but take no input.
     CarController* driven = CarController::playerCar(engine_);
-    if (driven && driven->object().tag() == "Player" && !driven->object().getComponent<Autopilot>())
-      driven->object().addComponent<Autopilot>();
+    // The car it put the autopilot on last stays equipped until another
+    // car takes over or that autopilot goes.
+    if (driven && driven->object().tag() == "Player" && !(fitted_ && &fitted_->object() == &driven->object())) {
+      fitted_ = driven->object().getComponent<Autopilot>();
+      if (!fitted_) fitted_ = driven->object().addComponent<Autopilot>();
+    }
     confirmObjective();
   }
 
@@ -49,6 +53,7 @@ class AutopilotKeeper : public EngineSystem {
   }
 
   Engine& engine_;
+  Ref<Autopilot> fitted_;
 };
 
 // The jump plan's margins (m): touch down this far past the landing deck's

@@ -5,23 +5,7 @@
 
 namespace content {
 
-float TrackLevel::distanceAlongPath(Vec3 p) const {
-  float best = std::numeric_limits<float>::max(), bestAt = 0, along = 0;
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    const Vec3 a = path[i - 1], b = path[i];
-    const Vec3 ab = b - a;
-    const float len2 = glm::dot(ab, ab);
-    const float t = len2 > 0 ? glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    const float d2 = glm::dot(p - (a + ab * t), p - (a + ab * t));
-    const float len = std::sqrt(len2);
-    if (d2 < best) {
-      best = d2;
-      bestAt = along + t * len;
-    }
-    along += len;
-  }
-  return bestAt;
-}
+float TrackLevel::distanceAlongPath(Vec3 p) const { return pathIndex_.distanceAlong(path, p); }
 
 std::string TrackLevel::describeCounts() const {
   char len[32];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/levels/LevelLayout.h"
+#include "content/levels/PathIndex.h"
 #include "platform/core/Component.h"
 
 namespace content {
@@ -39,10 +40,15 @@ class TrackLevel : public sky::Component {
   sky::Ref<sky::Object> waypoints;
   sky::Ref<sky::Object> opponentWaypoints;
 
-  // Arc length along `path` of the point of the path nearest to `p`.
+  // Arc length along `path` of the point of the path nearest to `p`. Asked
+  // every physics step, so it searches from where the last answer lay
+  // (PathIndex) rather than measuring the whole path.
   float distanceAlongPath(Vec3 p) const;
   // "pieces N", "checkpoints N", ... one per line.
   std::string describeCounts() const;
+
+ private:
+  mutable PathIndex pathIndex_;
 };
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <exception>
 #include <unordered_set>
@@ -49,6 +50,11 @@ Device& fallbackDevice() {
 Engine::Engine() {
   assert(!current_ && "only one engine at a time");
   current_ = this;
+}
+
+std::size_t Engine::nextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Engine::~Engine() {
@@ -296,6 +302,12 @@ void Engine::processDestroys() {
       freeObject(o);
       freedObjects = true;
     }
+    // The queues keep their room for the next destroy (a coin taken while
+    // driving must not allocate).
+    comps.clear();
+    objs.clear();
+    if (componentDestroyQueue_.empty()) componentDestroyQueue_.swap(comps);
+    if (destroyQueue_.empty()) destroyQueue_.swap(objs);
   }
 
   // Drop dead components from the frame lists before freeing their memory.

@@ -78,14 +78,18 @@ class Engine {
   T& addSystem(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    systemsByType_[typeid(T)] = owned.get();
+    const std::size_t slot = systemSlot<T>();
+    if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = owned.get();
     systems_.push_back(std::move(owned));
     return ref;
   }
+  // Asked many times a frame (Input::of and friends): an index, not a
+  // search by type name.
   template <class T>
   T* system() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = systemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
   }
 
   // Objects. Created in the active scene (or under `parent`).
@@ -199,7 +203,15 @@ class Engine {
   double fixedAccumulator_ = 0;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::map<std::type_index, EngineSystem*> systemsByType_;
+  // By system type: each type takes the next slot the first time it is
+  // named, in any engine.
+  std::vector<EngineSystem*> systemsBySlot_;
+  static std::size_t nextSystemSlot();
+  template <class T>
+  static std::size_t systemSlot() {
+    static const std::size_t slot = nextSystemSlot();
+    return slot;
+  }
 
   Pool scene_;
   Pool keepAlive_;

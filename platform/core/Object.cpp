@@ -1,11 +1,19 @@
 #include "platform/core/Object.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace sky {
 
-Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {
+namespace {
+// Objects belong to the thread of their engine.
+thread_local std::uint64_t lastSerial = 0;
+}  // namespace
+
+Object::Object(Engine& engine, std::string name)
+    : engine_(engine), serial_(++lastSerial), name_(std::move(name)), transform_(*this) {
   lifeline_->target = static_cast<Object*>(this);
 }
 
@@ -14,7 +22,10 @@ Object::~Object() {
   for (auto& c : components_) c->lifeline_->target = nullptr;
   // Unlink from the tree so no survivor keeps a pointer to us.
   transform_.detachFromParent();
-  for (Transform* ch : transform_.children_) ch->parent_ = nullptr;
+  for (Transform* ch : transform_.children_) {
+    ch->parent_ = nullptr;
+    ch->touch();
+  }
 }
 
 Object* Object::parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
@@ -45,8 +56,18 @@ void Object::refreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   engine_.activationChanged(*this, now);
-  // Copy: a callback may re-parent children.
-  std::vector<Transform*> kids = transform_.children();
+  // Copy: a callback may re-parent children. On the stack while there are
+  // few (a coin or a checkpoint switched in the middle of a drive).
+  const std::vector<Transform*>& children = transform_.children();
+  constexpr std::size_t kInline = 16;
+  if (children.size() <= kInline) {
+    Transform* kids[kInline];
+    const std::size_t n = children.size();
+    std::copy(children.begin(), children.end(), kids);
+    for (std::size_t i = 0; i < n; ++i) kids[i]->object().refreshActive(activeInHierarchy_);
+    return;
+  }
+  std::vector<Transform*> kids = children;
   for (Transform* ch : kids) ch->object().refreshActive(activeInHierarchy_);
 }
 

@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, transform, components. Objects are
 // owned by the engine (per scene, or by the keep-alive set) and are created
 // through Engine::createObject or by instantiating a template.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class Object {
   ~Object();
 
   Engine& engine() const { return engine_; }
+  // Rises with every object made: orders objects by creation without a
+  // walk of the scene.
+  std::uint64_t serial() const { return serial_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -104,6 +108,7 @@ class Object {
   }
 
   Engine& engine_;
+  std::uint64_t serial_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

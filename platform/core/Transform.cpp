@@ -60,6 +60,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  touch();
 }
 
 Quat Transform::rotation() const {
@@ -70,6 +71,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -98,17 +100,22 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
   const Quat q = fromEuler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
+    rotateSelf(q);
   } else {
     setRotation(q * rotation());
   }
 }
 
+Quat Transform::axisAngle(Vec3 axis, float degrees) {
+  if (glm::length(axis) == 0) return identityQuat();
+  return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
   if (glm::length(axis) == 0) return;
-  const Quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  const Quat q = axisAngle(axis, degrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
+    rotateSelf(q);
   } else {
     setRotation(q * rotation());
   }
@@ -178,6 +185,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
       localScale_ = ws;
     }
   }
+  touch();
   owner_.onParentChanged();
 }
 
@@ -186,6 +194,7 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  touch();
 }
 
 Transform* Transform::child(int index) const {

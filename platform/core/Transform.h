@@ -5,6 +5,13 @@
 // The coordinate convention lives here and nowhere else: Y up, +Z forward,
 // +X right. Euler angles are in degrees and applied Z first, then X, then Y
 // (rotation = Ry * Rx * Rz); they read back normalised to [0, 360).
+//
+// Change tracking: every change of a local pose or of the parent takes a
+// new stamp from one clock (per thread, as engines are). Whoever mirrors
+// world poses (the physics world) keeps the clock's value from when it last
+// looked and asks changedSince: a walk up the parents comparing stamps,
+// far cheaper than working the world pose out again.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -32,13 +39,35 @@ class Transform {
   static Quat fromToRotation(Vec3 from, Vec3 to);
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+  }
   Vec3 localEulerAngles() const { return toEuler(localRotation_); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = fromEuler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = fromEuler(degrees);
+    touch();
+  }
+
+  // The change clock now: a stamp that every later change is after.
+  static std::uint64_t changeClock() { return clock_; }
+  // This transform or one of its parents changed after `stamp`, so its
+  // world pose may differ from what it was then (a stamp of 0: always).
+  bool changedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changedAt_ > stamp) return true;
+    return false;
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -68,6 +97,14 @@ class Transform {
   // Rotates by Euler angles (Z, X, Y order) about the local or world axes.
   void rotate(Vec3 eulerDegrees, Space space = Space::Self);
   void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+  // The turn rotate(axis, degrees) makes (identity for a zero axis), and
+  // the turn about the local axes by a rotation made once: what spins every
+  // frame by the same step keeps the step and saves the sines.
+  static Quat axisAngle(Vec3 axis, float degrees);
+  void rotateSelf(const Quat& step) {
+    localRotation_ = glm::normalize(localRotation_ * step);
+    touch();
+  }
   // Orbits `point` about the world `axis`, turning the object with it.
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
   // Points +Z at `target`, keeping +Y as close to `worldUp` as possible.
@@ -86,8 +123,12 @@ class Transform {
   friend class Object;
   friend class Engine;
   void detachFromParent();
+  void touch() { changedAt_ = ++clock_; }
+
+  inline static thread_local std::uint64_t clock_ = 0;
 
   Object& owner_;
+  std::uint64_t changedAt_ = ++clock_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};

@@ -150,6 +150,10 @@ Vec2 Input::pointerDelta() const {
   return p ? p->deltaPosition : Vec2(0);
 }
 
+int Input::keyCode(std::string_view n) { return keyIndex(n); }
+int Input::axisCode(std::string_view n) { return axisIndex(n); }
+int Input::buttonCode(std::string_view n) { return buttonIndex(n); }
+
 bool Input::key(std::string_view n) const {
   const int i = keyIndex(n);
   return i >= 0 && keys_[static_cast<std::size_t>(i)].down;

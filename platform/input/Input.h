@@ -84,6 +84,15 @@ class Input : public EngineSystem {
   bool buttonPressedThisFrame(std::string_view name) const;
   bool buttonReleasedThisFrame(std::string_view name) const;
   Vec3 tilt() const { return tilt_; }
+  // The same reads by a name resolved once (keyCode and friends; -1 for an
+  // unknown name reads as up / 0): a name is matched without regard to case
+  // and through its aliases, too slow for every frame.
+  static int keyCode(std::string_view name);
+  static int axisCode(std::string_view name);
+  static int buttonCode(std::string_view name);
+  bool key(int code) const { return code >= 0 && keys_[static_cast<std::size_t>(code)].down; }
+  float axis(int code) const { return code >= 0 ? axes_[static_cast<std::size_t>(code)] : 0.0f; }
+  bool button(int code) const { return code >= 0 && buttons_[static_cast<std::size_t>(code)].down; }
   // Tilt calibration, for tilt steering: the sideways roll (degrees) that
   // counts as straight ahead, and the player's neutral zone in degrees
   // (none: each steering control keeps its own).

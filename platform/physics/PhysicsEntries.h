@@ -56,6 +56,7 @@ struct ColliderEntry {
   EntryTag tag;
   Vec3 lastPos{0, 0, 0};  // object pose `own` was last placed from
   Quat lastRot{1, 0, 0, 0};
+  std::uint64_t syncedAt = 0;  // change clock when that pose was read
 };
 
 // Holds the pose a kinematic body is to take; Bullet reads it each step.
@@ -88,6 +89,7 @@ struct BodyEntry {
   btVector3 localInertia{1, 1, 1};
   Vec3 lastPos{0, 0, 0};  // object pose last written back (or read, when kinematic)
   Quat lastRot{1, 0, 0, 0};
+  std::uint64_t syncedAt = 0;  // change clock when that pose was written or read
 };
 
 }  // namespace sky

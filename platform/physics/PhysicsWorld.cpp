@@ -286,6 +286,7 @@ struct PhysicsWorld::Impl {
     const Transform& t = c.object->transform();
     c.lastPos = t.position();
     c.lastRot = t.rotation();
+    c.syncedAt = Transform::changeClock();
     c.own->setWorldTransform(colliderPose(*c.collider));
     int flags = 0;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -377,6 +378,7 @@ struct PhysicsWorld::Impl {
 
     b.lastPos = pos;
     b.lastRot = rot;
+    b.syncedAt = 0;  // looked at again next step, as before any tracking
     b.tag.id = nextId++;
     b.tag.object = b.object;
     b.tag.body = &b;
@@ -431,15 +433,21 @@ struct PhysicsWorld::Impl {
 
   // Step ----------------------------------------------------------------------
 
+  // Only poses whose transforms (or a parent's) changed since they were
+  // last read are worked out again: most of a level never moves, and the
+  // world pose of a deep collider is a walk of its parents.
   void beforeStep(float dt) {
+    const std::uint64_t now = Transform::changeClock();
     for (auto& bp : bodies) {
       BodyEntry& b = *bp;
       Rigidbody& rb = *b.rb;
       if (rb.centerOfMass != b.centerOfMass) rebuild(b);
       if (rb.isKinematic != b.kinematic) setKinematic(b, rb.isKinematic);
       const Transform& t = b.object->transform();
-      const Vec3 pos = t.position();
-      const Quat rot = t.rotation();
+      const bool moved = t.changedSince(b.syncedAt);
+      b.syncedAt = now;
+      const Vec3 pos = moved ? t.position() : b.lastPos;
+      const Quat rot = moved ? t.rotation() : b.lastRot;
       btRigidBody& body = *b.body;
       if (b.kinematic) {
         rb.pendingForce_ = rb.pendingTorque_ = Vec3(0);
@@ -496,12 +504,16 @@ struct PhysicsWorld::Impl {
       ColliderEntry& c = *cp;
       if (!c.inWorld) continue;
       const Transform& t = c.object->transform();
+      if (!t.changedSince(c.syncedAt)) continue;
+      c.syncedAt = now;
       const Vec3 pos = t.position();
       const Quat rot = t.rotation();
       if (pos == c.lastPos && rot == c.lastRot) continue;
       c.lastPos = pos;
       c.lastRot = rot;
-      c.own->setWorldTransform(colliderPose(*c.collider));
+      // With no centre offset the shape sits at the object's own pose.
+      const Vec3 at = c.collider->center == Vec3(0) ? pos : t.transformPoint(c.collider->center);
+      c.own->setWorldTransform(toBt(at, rot));
       world->updateSingleAabb(c.own.get());
     }
   }
@@ -538,9 +550,10 @@ struct PhysicsWorld::Impl {
       t.setPosition(pos);
       t.setRotation(rot);
       // Read back what the transform holds, so rounding through a parent is
-      // not mistaken for a teleport next step.
+      // not mistaken for a teleport next step; our own write is no change.
       b.lastPos = t.position();
       b.lastRot = t.rotation();
+      b.syncedAt = Transform::changeClock();
     }
   }
 
@@ -884,7 +897,9 @@ void PhysicsWorld::fixedStep(float dt) {
   Impl& m = *impl_;
   flush();
   m.beforeStep(dt);
+  if (probe_) probe_->bulletStepping();
   m.world->stepSimulation(dt, 0);
+  if (probe_) probe_->bulletStepped();
   ++m.steps;
   m.afterStep();
   // The events live in a reused buffer, taken out of the world while they

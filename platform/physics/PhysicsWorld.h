@@ -72,6 +72,16 @@ class PhysicsWorld : public EngineSystem {
 
   // For benchmarks and tests that compare against Bullet itself.
   btDiscreteDynamicsWorld& bulletWorld();
+  // Told right before and right after Bullet's own step inside fixedStep, so
+  // a benchmark can clock Bullet alone in the game's own frames. None by
+  // default.
+  class StepProbe {
+   public:
+    virtual ~StepProbe() = default;
+    virtual void bulletStepping() = 0;
+    virtual void bulletStepped() = 0;
+  };
+  void setStepProbe(StepProbe* probe) { probe_ = probe; }
 
   // Called by colliders and bodies.
   void add(Collider& c);
@@ -89,6 +99,7 @@ class PhysicsWorld : public EngineSystem {
   struct Impl;
   void flushNow();
   bool dirty_ = false;
+  StepProbe* probe_ = nullptr;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -13,8 +13,14 @@ class SpeedBlur : public Component {
   float strength = 0.6f;
   Vec2 center{0.5f, 0.5f};
 
-  // The strongest active blur of the scene (0 when none).
+  // The strongest active blur of the scene (0 when none). The renderer asks
+  // every frame, so it looks only at the blurs that are on (kept as they
+  // are switched on and off), not at every object.
   static float activeStrength(Engine& engine, Vec2* center = nullptr);
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace sky

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/CarRegistry.h"
 #include "platform/vehicle/CarWheel.h"
 #include "platform/vehicle/DriverInput.h"
 #include "platform/vehicle/VehicleSettings.h"
@@ -16,14 +17,18 @@
 namespace sky {
 
 CarController* CarController::playerCar(Engine& engine) {
+  const CarRegistry* registry = CarRegistry::find(engine);
+  if (!registry) return nullptr;
+  // The order of a walk of the scene: objects kept across loads first.
   CarController* any = nullptr;
-  for (Object* o : engine.allObjects()) {
-    auto* c = o->getComponent<CarController>();
-    if (!c || !c->isActiveAndEnabled() || !c->inputEnabled) continue;
-    // The player's car stays the player's while the autopilot steers it.
-    if (o->tag() == "Player") return c;
-    if (!any && !c->externalInput) any = c;
-  }
+  for (const bool kept : {true, false})
+    for (CarController* c : registry->cars()) {
+      const Object& o = c->object();
+      if (o.keepAlive() != kept || o.isDestroyed() || !c->isActiveAndEnabled() || !c->inputEnabled) continue;
+      // The player's car stays the player's while the autopilot steers it.
+      if (o.tag() == "Player") return c;
+      if (!any && !c->externalInput) any = c;
+    }
   return any;
 }
 
@@ -63,6 +68,8 @@ void CarController::awake() {
   world_ = &PhysicsWorld::of(engine());
   Input::of(engine());
   VehicleSettings::of(engine());
+  registry_ = &CarRegistry::of(engine());
+  registry_->add(*this);
 
   body_ = object().getComponent<Rigidbody>();
   if (!body_) logError(describe() + ": needs a Rigidbody on the same object; the car will not move");
@@ -89,6 +96,11 @@ void CarController::onDisable() {
   if (engineSound) engineSound->stop();
   if (skidSound) skidSound->stop();
   skidding_ = false;
+}
+
+void CarController::onDestroy() {
+  if (registry_) registry_->remove(*this);
+  registry_ = nullptr;
 }
 
 Rigidbody* CarController::body() const { return body_.get(); }

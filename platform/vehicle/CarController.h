@@ -28,6 +28,7 @@ namespace sky {
 
 class Rigidbody;
 class PhysicsWorld;
+class CarRegistry;
 
 class CarController : public Component {
  public:
@@ -35,7 +36,8 @@ class CarController : public Component {
 
   // The car the player drives now: a live controller that takes input
   // (intro and showcase models have it off), tagged "Player" first, else one
-  // not driven from outside; null when there is none.
+  // not driven from outside; null when there is none. Looks only at the
+  // engine's cars (CarRegistry), so it is cheap enough for every frame.
   static CarController* playerCar(Engine& engine);
 
   // Engine and gearbox.
@@ -110,6 +112,7 @@ class CarController : public Component {
   void fixedUpdate() override;
   void update() override;
   void onDisable() override;
+  void onDestroy() override;
 
  private:
   struct WheelForces;
@@ -120,6 +123,7 @@ class CarController : public Component {
 
   Ref<Rigidbody> body_;
   PhysicsWorld* world_ = nullptr;
+  CarRegistry* registry_ = nullptr;
   float steerAngle_ = 0;  // degrees, current front wheel angle
   float extThrottle_ = 0, extBrake_ = 0, extSteer_ = 0;
   bool extHandbrake_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Animations/Scripts/ObstacleRotator.h"
 #include "Animations/Scripts/ScrollingTextures.h"
@@ -144,6 +145,45 @@ TEST_F(Animators, WhilePausedFrameBasedKindsTurnAndTimedKindsStandStill) {
     const float turned = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(q.w))));
     if (cases[i].turns) EXPECT_GT(turned, 1.0f) << cases[i].name;
     else EXPECT_LT(turned, 1e-3f) << cases[i].name;
+  }
+}
+
+// The rotators keep the turn of their last frame; a change of speed, axis,
+// frame time or tyre angles must turn exactly as a fresh turn would, to the
+// bit (the obstacles' colliders follow these poses).
+TEST_F(Animators, KeptTurnsFollowEveryChangeToTheBit) {
+  auto* fan = static_cast<ObstacleRotator*>(spawn("Rotationobj", [&](Component& k) { setField(k, "speed", "40"); }));
+  auto* tyre = static_cast<tyremovanimlvl13*>(spawn("tyremovanimlvl13"));
+  tyre->speed = 0.01f;
+  tyre->endingpoint = 100;
+  tyre->z_angle = 5;
+  Object* fanRef = engine->createObject("FanReference");
+  Object* tyreRef = engine->createObject("TyreReference");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float dt;
+  };
+  const Step steps[] = {
+      {"steady", [] {}, 1.0f / 60},
+      {"steady again", [] {}, 1.0f / 60},
+      {"faster", [&] { fan->speed = 90; }, 1.0f / 60},
+      {"other axis", [&] { fan->axis = RotatorAxis::Y; }, 1.0f / 60},
+      {"longer frame", [] {}, 1.0f / 30},
+      {"tyre angles", [&] { tyre->x_angle = 2; }, 1.0f / 30},
+      {"tyre back factor", [&] { tyre->negativespeed = -2; tyre->up = false; }, 1.0f / 30},
+  };
+  for (const Step& st : steps) {
+    st.change();
+    engine->tick(st.dt);
+    const float dt = engine->time().deltaTime;
+    fanRef->transform().rotate(fan->axis == RotatorAxis::X ? Vec3(1, 0, 0) : Vec3(0, 1, 0), fan->speed * dt);
+    const Vec3 angles(tyre->x_angle, tyre->y_angle, tyre->z_angle);
+    tyreRef->transform().rotate(tyre->up ? angles : tyre->negativespeed * angles);
+    const Quat a = fan->transform().localRotation(), b = fanRef->transform().localRotation();
+    EXPECT_TRUE(a.w == b.w && a.x == b.x && a.y == b.y && a.z == b.z) << "fan, " << st.what;
+    const Quat c = tyre->transform().localRotation(), d = tyreRef->transform().localRotation();
+    EXPECT_TRUE(c.w == d.w && c.x == d.x && c.y == d.y && c.z == d.z) << "tyre, " << st.what;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/TestEngine.h"
 
 using namespace sky;
@@ -115,4 +117,40 @@ TEST_F(TransformTest, ParentsComposeAndReparentingKeepsWorldPose) {
   expectNear(c->transform().localPosition(), {0, 0, 0});
   EXPECT_EQ(p->child(0), c);
   EXPECT_EQ(p->child(1), nullptr);
+}
+
+TEST_F(TransformTest, ChangesAreSeenThroughEveryParent) {
+  Object* root = engine->createObject("Root");
+  Object* mid = engine->createObject("Mid", root);
+  Object* leaf = engine->createObject("Leaf", mid);
+  Object* other = engine->createObject("Other");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool leafSees, otherSees;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, false},
+      {"leaf local position", [&] { leaf->transform().setLocalPosition({1, 0, 0}); }, true, false},
+      {"leaf world rotation", [&] { leaf->transform().setRotation(Transform::fromEuler({0, 30, 0})); }, true, false},
+      {"leaf local scale", [&] { leaf->transform().setLocalScale({2, 2, 2}); }, true, false},
+      {"leaf local euler", [&] { leaf->transform().setLocalEulerAngles({0, 0, 10}); }, true, false},
+      {"mid rotate self", [&] { mid->transform().rotate(Vec3(0, 1, 0), 5); }, true, false},
+      {"mid rotate world", [&] { mid->transform().rotate(Vec3(10, 0, 0), Space::World); }, true, false},
+      {"root world position", [&] { root->transform().setPosition({0, 3, 0}); }, true, false},
+      {"root translate", [&] { root->transform().translate({1, 0, 0}); }, true, false},
+      {"root look at", [&] { root->transform().lookAt({5, 0, 5}); }, true, false},
+      {"root orbit", [&] { root->transform().rotateAround({0, 0, 0}, {0, 1, 0}, 15); }, true, false},
+      {"other moves", [&] { other->transform().setPosition({9, 9, 9}); }, false, true},
+      {"mid re-parented", [&] { mid->setParent(other); }, true, false},
+      {"mid detached", [&] { mid->setParent(nullptr); }, true, false},
+      {"a read", [&] { (void)leaf->transform().position(); (void)leaf->transform().rotation(); }, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t stamp = Transform::changeClock();
+    c.change();
+    EXPECT_EQ(leaf->transform().changedSince(stamp), c.leafSees) << c.what;
+    EXPECT_EQ(other->transform().changedSince(stamp), c.otherSees) << c.what;
+    EXPECT_TRUE(leaf->transform().changedSince(0)) << "a stamp of 0 always sees a change";
+  }
 }

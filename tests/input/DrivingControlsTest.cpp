@@ -2,6 +2,8 @@
 // player's input is put together from every device.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/input/DriveButton.h"
 #include "platform/input/Input.h"
@@ -226,6 +228,39 @@ TEST(DriverInput, KeyboardAndGamepadAlwaysDriveAndTheSchemePicksTheScreenSteerin
   EXPECT_EQ(c.player().steer, 0) << "screen controls switched off";
   EXPECT_FALSE(VehicleSettings::of(c.engine).setMobileInputType(3));
   EXPECT_EQ(VehicleSettings::of(c.engine).mobileInputType, MobileInputType::TouchButtons);
+}
+
+// Every key, button and axis the player drives with, each alone.
+TEST(DriverInput, EachControlDrivesOnItsOwn) {
+  struct Case {
+    const char* kind;  // key, button or axis
+    const char* name;
+    float throttle, brake, steer;
+    bool handbrake;
+  };
+  const Case cases[] = {
+      {"key", "Up", 1, 0, 0, false},      {"key", "W", 1, 0, 0, false},        {"key", "Down", 0, 1, 0, false},
+      {"key", "S", 0, 1, 0, false},       {"key", "Left", 0, 0, -1, false},    {"key", "A", 0, 0, -1, false},
+      {"key", "Right", 0, 0, 1, false},   {"key", "D", 0, 0, 1, false},        {"key", "Space", 0, 0, 0, true},
+      {"button", "A", 1, 0, 0, false},    {"button", "B", 0, 1, 0, false},     {"button", "X", 0, 0, 0, true},
+      {"button", "RightShoulder", 0, 0, 0, true}, {"axis", "TriggerRight", 1, 0, 0, false},
+      {"axis", "TriggerLeft", 0, 1, 0, false},    {"axis", "LeftX", 0, 0, 1, false},
+      {"key", "Q", 0, 0, 0, false},  // not a driving key
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    Input& in = Input::of(engine);
+    const std::string kind = c.kind;
+    if (kind == "key") in.keyEvent(c.name, true);
+    else if (kind == "button") in.buttonEvent(c.name, true);
+    else in.axisEvent(c.name, 1);
+    const DriverInput d = DriverInput::fromPlayer(engine);
+    const std::string what = kind + " " + c.name;
+    EXPECT_EQ(d.throttle, c.throttle) << what;
+    EXPECT_EQ(d.brake, c.brake) << what;
+    EXPECT_EQ(d.steer, c.steer) << what;
+    EXPECT_EQ(d.handbrake, c.handbrake) << what;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "physics/PhysicsTestKit.h"
 #include "platform/core/Log.h"
@@ -301,6 +302,65 @@ TEST(PhysicsWorld, DynamicBodiesWriteTheirPoseAndSettingTheTransformTeleports) {
   engine.tick(0.02f);
   EXPECT_NEAR(rb->transform().position().x, 100.02f, 1e-3f);
   EXPECT_NEAR(rb->velocity().x, 1, 1e-4f) << "the velocity is kept";
+}
+
+// Only what moved is placed again before a step; "moved" includes a parent
+// or grandparent moving while the collider's own local pose stays put.
+TEST(PhysicsWorld, CollidersAndKinematicBodiesFollowTheirParentsMoves) {
+  Engine engine;
+  Object *rig = nullptr, *arm = nullptr, *still = nullptr;
+  engine.build([&] {
+    rig = engine.createObject("Rig");
+    arm = engine.createObject("Arm", rig);
+    arm->transform().setLocalPosition({0, 0, 10});
+    Object* wall = box(engine, "Wall", {0, 0, 0}, {4, 4, 1}, "Wall");
+    wall->setParent(arm, false);
+    Object* paddle = box(engine, "Paddle", {0, 0, 0}, {1, 1, 1}, "Paddle");
+    paddle->setParent(arm, false);
+    paddle->transform().setLocalPosition({0, 5, 0});
+    paddle->addComponent<Rigidbody>()->isKinematic = true;
+    still = box(engine, "Still", {50, 0, 0}, {1, 1, 1}, "Still");
+  });
+  PhysicsWorld& world = PhysicsWorld::of(engine);
+  auto hitAlongZ = [&](float x, float y) -> std::string {
+    RaycastHit hit;
+    if (!world.raycast({x, y, -30}, {0, 0, 1}, 100, hit)) return "nothing";
+    return hit.object()->tag() + " at z " + std::to_string(static_cast<int>(std::lround(hit.point.z)));
+  };
+  engine.tick(0.02f);
+  EXPECT_EQ(hitAlongZ(0, 0), "Wall at z 10");
+  EXPECT_EQ(hitAlongZ(0, 5), "Paddle at z 10");
+  EXPECT_EQ(hitAlongZ(50, 0), "Still at z -1");
+
+  // The grandparent moves; neither collider's own transform is touched.
+  rig->transform().setPosition({20, 0, 0});
+  engine.tick(0.02f);
+  EXPECT_EQ(hitAlongZ(0, 0), "nothing") << "the wall left with its rig";
+  EXPECT_EQ(hitAlongZ(20, 0), "Wall at z 10");
+  EXPECT_EQ(hitAlongZ(20, 5), "Paddle at z 10") << "the kinematic body rode along";
+
+  // The parent turns a quarter about the rig: the arm now points along +X.
+  rig->transform().rotate(Vec3(0, 1, 0), 90, Space::World);
+  engine.tick(0.02f);
+  EXPECT_EQ(hitAlongZ(20, 0), "nothing");
+  RaycastHit hit;
+  ASSERT_TRUE(world.raycast({0, 0, 0}, {1, 0, 0}, 100, hit));
+  EXPECT_EQ(hit.object()->tag(), "Wall");
+  EXPECT_NEAR(hit.point.x, 29.5f, 0.05f);
+
+  // A move back to exactly where it was is a move too.
+  rig->transform().setPositionAndRotation({0, 0, 0}, identityQuat());
+  engine.tick(0.02f);
+  EXPECT_EQ(hitAlongZ(0, 0), "Wall at z 10");
+  EXPECT_EQ(hitAlongZ(50, 0), "Still at z -1") << "what never moved stays";
+
+  // Re-parenting under a moved object moves the collider with it.
+  Object* carrier = engine.createObject("Carrier");
+  carrier->transform().setPosition({-40, 0, 0});
+  still->setParent(carrier, false);
+  engine.tick(0.02f);
+  EXPECT_EQ(hitAlongZ(50, 0), "nothing");
+  EXPECT_EQ(hitAlongZ(10, 0), "Still at z -1") << "its local 50 m from the carrier at -40";
 }
 
 TEST(PhysicsWorld, SwitchingCollidersAndAddingBodiesAtRunTime) {

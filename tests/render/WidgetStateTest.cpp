@@ -10,6 +10,7 @@
 #include "platform/core/Registrar.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpeedBlur.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/DragSurface.h"
 #include "platform/ui/TextInput.h"
@@ -185,6 +186,34 @@ TEST(AnimationCurve, EvaluatesBetweenAndBeyondItsKeys) {
   for (const Case& k : {Case{-1, 0}, Case{0, 0}, Case{0.25f, 2.5f}, Case{1, 10}, Case{1.5f, 5}, Case{3, 0}})
     EXPECT_FLOAT_EQ(c.evaluate(k.t), k.v) << k.t;
   EXPECT_EQ(AnimationCurve().evaluate(0.5f), 0.0f);
+}
+
+// The renderer's blur: the strongest one that is on, followed as blurs are
+// switched, hidden and destroyed.
+TEST(SpeedBlur, TheStrongestBlurThatIsOnWins) {
+  Engine engine;
+  EXPECT_EQ(SpeedBlur::activeStrength(engine), 0) << "none yet";
+  Object* nitro = engine.createObject("Nitro");
+  auto* strong = nitro->addComponent<SpeedBlur>();
+  strong->strength = 0.8f;
+  strong->center = {0.3f, 0.6f};
+  Object* wind = engine.createObject("Wind");
+  auto* weak = wind->addComponent<SpeedBlur>();
+  weak->strength = 0.4f;
+  Vec2 centre{0, 0};
+  EXPECT_FLOAT_EQ(SpeedBlur::activeStrength(engine, &centre), 0.8f);
+  EXPECT_FLOAT_EQ(centre.x, 0.3f);
+  strong->strength = 3;
+  EXPECT_FLOAT_EQ(SpeedBlur::activeStrength(engine), 1) << "at most 1";
+  nitro->setActive(false);
+  EXPECT_FLOAT_EQ(SpeedBlur::activeStrength(engine), 0.4f) << "a hidden blur is off";
+  nitro->setActive(true);
+  strong->setEnabled(false);
+  EXPECT_FLOAT_EQ(SpeedBlur::activeStrength(engine), 0.4f) << "a switched-off blur is off";
+  strong->setEnabled(true);
+  engine.destroy(nitro);
+  engine.tick(1.0f / 60);
+  EXPECT_FLOAT_EQ(SpeedBlur::activeStrength(engine), 0.4f) << "the destroyed blur is gone";
 }
 
 }  // namespace

@@ -51,7 +51,13 @@ float ObstacleRotator::stepDegrees(float deltaTime, float timeScale) const {
 void ObstacleRotator::update() {
   const sky::GameTime& t = engine().time();
   const float degrees = stepDegrees(t.deltaTime, t.timeScale);
-  if (degrees != 0) transform().rotate(axisVector(axis), degrees, sky::Space::Self);
+  if (degrees == 0) return;
+  if (degrees != stepFor_ || axis != stepAxis_) {
+    step_ = sky::Transform::axisAngle(axisVector(axis), degrees);
+    stepFor_ = degrees;
+    stepAxis_ = axis;
+  }
+  transform().rotateSelf(step_);
 }
 
 sky::FieldBox sky::FieldTraits<RotatorAxis>::box(RotatorAxis* p) {

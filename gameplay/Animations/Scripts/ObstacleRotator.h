@@ -88,6 +88,10 @@ class ObstacleRotator : public sky::Component {
 
  private:
   const RotatorRow& row_;
+  // The last step's turn: at a steady frame rate every frame turns alike.
+  float stepFor_ = 0;
+  RotatorAxis stepAxis_ = RotatorAxis::Z;
+  sky::Quat step_{1, 0, 0, 0};
 };
 
 namespace rotator_rows {

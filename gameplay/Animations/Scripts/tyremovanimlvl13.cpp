@@ -6,11 +6,17 @@ void tyremovanimlvl13::update() {
   sky::Transform& t = transform();
   sky::Vec3 p = t.position();
   const sky::Vec3 angles{x_angle, y_angle, z_angle};
+  if (angles != turnsFor_ || negativespeed != backFor_) {
+    out_ = sky::Transform::fromEuler(angles);
+    back_ = sky::Transform::fromEuler(negativespeed * angles);
+    turnsFor_ = angles;
+    backFor_ = negativespeed;
+  }
   bool goBack = !up;
   if (up) {
     p.x += speed;
     t.setPosition(p);
-    t.rotate(angles, sky::Space::Self);
+    t.rotateSelf(out_);
     if (t.position().x >= endingpoint) {
       up = false;
       goBack = true;
@@ -19,7 +25,7 @@ void tyremovanimlvl13::update() {
   if (goBack) {
     // From the x of the outward step when it ran this frame.
     t.setPosition({p.x - speed, p.y, p.z});
-    t.rotate(negativespeed * angles, sky::Space::Self);
+    t.rotateSelf(back_);
     if (t.position().x <= startingpoint) up = true;
   }
 }

@@ -25,4 +25,10 @@ class tyremovanimlvl13 : public sky::Component {
 
  protected:
   void update() override;
+
+ private:
+  // The turns of the last frame, made again only when the angles change.
+  sky::Vec3 turnsFor_{0, 0, 0};
+  float backFor_ = 0;
+  sky::Quat out_{1, 0, 0, 0}, back_{1, 0, 0, 0};
 };
