@@ -11,6 +11,7 @@
 #ifndef SKY_NO_WINDOW
 #include "app/desktop/AppIcons.h"
 #include "app/desktop/CarSheet.h"
+#include "app/desktop/ScenerySheet.h"
 #include "app/desktop/DesktopRunner.h"
 #endif
 
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
     return noWindow();
 #else
     return desktop::runAppIcons(options, std::cout, std::cerr);
+#endif
+  if (std::find(options.extra.begin(), options.extra.end(), "--scenery-sheet") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
+    return desktop::runScenerySheet(options, std::cout, std::cerr);
 #endif
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) {

@@ -41,6 +41,8 @@ BENCHMARK(BM_PlainLoop10kRotations)->Unit(benchmark::kMicrosecond);
 
 // The goal's ratio: an engine frame of the spinners and the plain loop's
 // pass in alternating blocks.
+const bench::Goal& kSpinnersGoal = bench::declareGoal(
+    {"10k components rotating vs plain loop", "BM_Spinners10kSideBySide", 1.5, bench::Unit::Ratio, false});
 void BM_Spinners10kSideBySide(benchmark::State& state) {
   sky::Engine engine;
   engine.build([&] {
@@ -48,7 +50,7 @@ void BM_Spinners10kSideBySide(benchmark::State& state) {
   });
   engine.tick(1.0f / 60);
   std::vector<sky::Quat> rotations(10000, sky::Quat(1, 0, 0, 0));
-  bench::sideBySide(state, "10k components rotating vs plain loop", 1.5, 5, [&] { engine.tick(1.0f / 60); },
+  bench::sideBySide(state, kSpinnersGoal, 5, [&] { engine.tick(1.0f / 60); },
                     [&] {
                       for (auto& q : rotations) q = glm::normalize(q * sky::Transform::fromEuler(kStep));
                       benchmark::ClobberMemory();

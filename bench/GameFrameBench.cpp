@@ -267,6 +267,12 @@ void BM_DrivenFrameLevel100(benchmark::State& state) {
 // 30 s of driving at 60 frames a second.
 BENCHMARK(BM_DrivenFrameLevel100)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
+// A frame in 1 ms at the median, the p99 in half a 60 Hz frame.
+const bench::Goal& kFrameMedian = bench::declareGoal(
+    {"GamePlay frame level 100, median", "BM_GamePlayFrameLevel100", 1e6, bench::Unit::Nanoseconds, false});
+const bench::Goal& kFrameP99 = bench::declareGoal(
+    {"GamePlay frame level 100, p99", "BM_GamePlayFrameLevel100", 1e6 * 16.7 * 0.5, bench::Unit::Nanoseconds, false});
+
 void BM_GamePlayFrameLevel100(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   {
@@ -298,8 +304,8 @@ void BM_GamePlayFrameLevel100(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["objects"] = sky::PhysicsWorld::of(g.game.engine()).collisionObjectCount();
     state.counters["carKmh"] = car->getComponent<sky::CarController>()->speed;
-    bench::reportFigure({"GamePlay frame level 100, median", median, 1e6, bench::Unit::Nanoseconds, false, "", ""});
-    bench::reportFigure({"GamePlay frame level 100, p99", p99, 1e6 * 16.7 * 0.5, bench::Unit::Nanoseconds, false, "", ""});
+    bench::report(kFrameMedian, median);
+    bench::report(kFrameP99, p99);
     reportRatios("autopilot frame level 100", costs, 1.4, 1.6);
     reportAllocations("steady autopilot frame", g, 180);
   }
@@ -367,6 +373,8 @@ double cpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+const bench::Goal& kLevelRunSpeed = bench::declareGoal(
+    {"level 100 run headless, game s per CPU s", "BM_WholeLevelRun", 500, bench::Unit::PerSecond, true});
 void BM_WholeLevelRun(benchmark::State& state) {
   sky::LogSink previous = sky::setLogSink([](sky::LogLevel, std::string_view) {});
   double gameSeconds = 0, cpu = 0;
@@ -397,7 +405,7 @@ void BM_WholeLevelRun(benchmark::State& state) {
   char what[64];
   std::snprintf(what, sizeof what, "%.0f s in %.2f CPU s%s", gameSeconds / runs, cpu / runs,
                 finished == runs ? "" : " (no finish)");
-  bench::reportFigure({"level 100 run headless, game s per CPU s", speed, 500, bench::Unit::PerSecond, true, what, ""});
+  bench::report(kLevelRunSpeed, speed, what);
   sky::setLogSink(previous);
 }
 BENCHMARK(BM_WholeLevelRun)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -233,13 +233,15 @@ void BM_PhysicsStepBareBulletDefaults(benchmark::State& state) { bareStep(state,
 BENCHMARK(BM_PhysicsStepBareBulletDefaults)->Unit(benchmark::kMicrosecond);
 
 // The two worlds in one run, in alternating blocks of steps.
+const bench::Goal& kPhysicsGoal = bench::declareGoal(
+    {"physics step vs bare Bullet world", "BM_PhysicsStepSideBySide", 1.2, bench::Unit::Ratio, false});
 void BM_PhysicsStepSideBySide(benchmark::State& state) {
   sky::setLogSink([](sky::LogLevel, std::string_view) {});
   {
     GameWorld game;
     BareWorld bare(true);
     for (int i = 0; i < 100; ++i) bare.step();
-    bench::sideBySide(state, "physics step vs bare Bullet world", 1.2, 25, [&] { game.step(); }, [&] { bare.step(); });
+    bench::sideBySide(state, kPhysicsGoal, 25, [&] { game.step(); }, [&] { bare.step(); });
   }
   sky::setLogSink(nullptr);
 }

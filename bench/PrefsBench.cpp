@@ -129,6 +129,8 @@ BENCHMARK(BM_RawSqliteInsert);
 
 // The goal's ratio: store writes and raw writes in alternating blocks, each
 // to its own file in its own folder.
+const bench::Goal& kPrefWriteGoal = bench::declareGoal(
+    {"committed preference write vs raw SQLite", "BM_PrefWriteSideBySide", 1.2, bench::Unit::Ratio, false});
 void BM_PrefWriteSideBySide(benchmark::State& state) {
   BenchDir storeDir, rawDir;
   sky::SqlitePreferenceStore store(storeDir.prefsPath());
@@ -136,8 +138,8 @@ void BM_PrefWriteSideBySide(benchmark::State& state) {
   sky::PreferenceStore& prefs = store;
   RawWriter raw(rawDir.prefsPath());
   std::int32_t cash = 0, rawCash = 0;
-  bench::sideBySide(state, "committed preference write vs raw SQLite", 1.2, 50,
-                    [&] { prefs.setInt("TotalCash", ++cash); }, [&] { raw.write(++rawCash); });
+  bench::sideBySide(state, kPrefWriteGoal, 50, [&] { prefs.setInt("TotalCash", ++cash); },
+                    [&] { raw.write(++rawCash); });
   if (!raw.error().empty()) state.SkipWithError(raw.error().c_str());
 }
 BENCHMARK(BM_PrefWriteSideBySide);

@@ -14,11 +14,10 @@
 namespace bench {
 
 // Each benchmark iteration runs `measured` then `baseline`, `block` calls
-// each; reports "<what>" as the ratio of their times against `goal`, with
-// the time per call of each.
+// each; reports the ratio of their times as the figure of `goal`, with the
+// time per call of each.
 template <class Measured, class Baseline>
-void sideBySide(benchmark::State& state, const std::string& what, double goal, int block, Measured&& measured,
-                Baseline&& baseline) {
+void sideBySide(benchmark::State& state, const Goal& goal, int block, Measured&& measured, Baseline&& baseline) {
   using Clock = std::chrono::steady_clock;
   double measuredNs = 0, baselineNs = 0;
   for (auto _ : state) {
@@ -41,7 +40,7 @@ void sideBySide(benchmark::State& state, const std::string& what, double goal, i
   };
   state.counters["measured_ns"] = measuredNs / calls;
   state.counters["baseline_ns"] = baselineNs / calls;
-  reportFigure({what, measuredNs / baselineNs, goal, Unit::Ratio, false, perCall(measuredNs), perCall(baselineNs)});
+  report(goal, measuredNs / baselineNs, perCall(measuredNs), perCall(baselineNs));
 }
 
 }  // namespace bench

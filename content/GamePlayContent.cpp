@@ -11,6 +11,7 @@
 #include "Scripts/endcutscnecars.h"
 #include "content/ObjectiveHold.h"
 #include "content/cars/CarParts.h"
+#include "content/environment/SceneryModels.h"
 #include "content/StartTriggerOff.h"
 #include "content/Templates.h"
 #include "content/UiBuilder.h"
@@ -81,19 +82,8 @@ AnimClip clip(std::initializer_list<AnimKey> keys, bool loop = false) {
   return c;
 }
 
-// A red helicopter with a spinning rotor, nose along +Z; `rope` gets the
-// rope it carries a car on, if asked for.
 Object* helicopterModel(Engine& e, Object* parent, const std::string& name, Object** rope = nullptr) {
-  Object* heli = e.createObject(name, parent);
-  boxModel(e, heli, "HeliBody", {2.6f, 2.2f, 5.5f}, {0, 0, 0}, {0.85f, 0.2f, 0.15f, 1});
-  boxModel(e, heli, "HeliTail", {0.6f, 0.6f, 5}, {0, 0.4f, -4.6f}, {0.85f, 0.2f, 0.15f, 1});
-  boxModel(e, heli, "HeliSkids", {2.8f, 0.2f, 4}, {0, -1.3f, 0}, {0.2f, 0.2f, 0.2f, 1});
-  Object* rotor = boxModel(e, heli, "Rotor", {11, 0.1f, 0.5f}, {0, 1.3f, 0}, {0.15f, 0.15f, 0.15f, 1});
-  auto* spin = rotor->addComponent<WheelSpin>();
-  spin->axis = {0, 1, 0};
-  spin->speed = 1440;
-  if (rope) *rope = boxModel(e, heli, "Rope", {0.08f, 6, 0.08f}, {0, -4.5f, 0}, {0.1f, 0.1f, 0.1f, 1});
-  return heli;
+  return buildHelicopter(e, parent, name, rope);
 }
 
 }  // namespace
@@ -264,7 +254,8 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
   if (!chosen && !rig->allcarscutscene.empty()) chosen = rig->allcarscutscene.front().get();
 
   // A balloon that pops out when the car is dropped.
-  Object* balloon = boxModel(e, carried, "Balloon", {2.2f, 2.6f, 2.2f}, {0, 4, 0}, {0.95f, 0.85f, 0.1f, 1});
+  Object* balloon = buildBalloon(e, carried, "Balloon", 1.4f, {0.95f, 0.82f, 0.1f, 1}, {0.9f, 0.2f, 0.15f, 1});
+  balloon->transform().setLocalPosition({0, 4, 0});
   auto* balloonAnim = balloon->addComponent<Animator>();
   AnimClip rise = clip({{0, {0, 4, 0}, {0, 0, 0}}, {2, {0, 30, 0}, {0, 90, 0}}});
   balloonAnim->clips["Rise"] = rise;
@@ -333,16 +324,25 @@ void buildEndCutscene(Engine& e, GameManager& gm) {
   disc->transform().setLocalPosition({0, kDiscY, 0});
   auto* discMesh = disc->addComponent<MeshRenderer>();
   discMesh->mesh = Mesh::cylinder(4.2f, kDiscHeight, 40);
-  discMesh->setSharedMaterial(makeMaterial("Podium Gold", {0.95f, 0.72f, 0.18f, 1}));
+  {
+    auto gold = makeMaterial("Podium Gold", {0.95f, 0.72f, 0.18f, 1});
+    gold->metallic = 0.8f;
+    gold->smoothness = 0.75f;
+    gold->floats["_ClearCoat"] = 0.6f;
+    discMesh->setSharedMaterial(gold);
+  }
   auto* turn = disc->addComponent<WheelSpin>();
   turn->axis = {0, 1, 0};
   turn->speed = 20;
-  for (int i = 0; i < 8; ++i) {
-    const float a = glm::radians(45.0f * static_cast<float>(i) + 22.5f);
-    const Vec3 at(7.5f * std::sin(a), 0, 7.5f * std::cos(a));
-    boxModel(e, root, "Post " + std::to_string(i), {0.18f, 4, 0.18f}, at + Vec3(0, 1.8f, 0), {0.9f, 0.9f, 0.92f, 1});
-    boxModel(e, root, "Flag " + std::to_string(i), {1.2f, 0.7f, 0.05f}, at + Vec3(0.6f, 3.4f, 0),
-             i % 2 == 0 ? Color{0.9f, 0.15f, 0.15f, 1} : Color{0.95f, 0.95f, 0.95f, 1});
+  // A chequered finish arch behind the podium, and pennants round it.
+  Object* arch = buildFinishArch(e, root, 9, 5.2f);
+  arch->transform().setLocalPosition({0, -0.2f, 6.2f});
+  for (int i = 0; i < 5; ++i) {
+    const float a = glm::radians(-100.0f + 50.0f * static_cast<float>(i));
+    const Vec3 at(7.6f * std::sin(a), 0, 7.6f * std::cos(a));
+    Object* post = buildBalloon(e, root, "Balloon " + std::to_string(i), 0.9f,
+                                i % 2 ? Color{0.95f, 0.8f, 0.1f, 1} : Color{0.2f, 0.5f, 0.95f, 1}, {0.95f, 0.95f, 0.97f, 1});
+    post->transform().setLocalPosition(at + Vec3(0, 3.2f + 0.4f * static_cast<float>(i % 2), 0));
   }
   Object* cars = e.createObject("Cars", root);
   auto* showCars = cars->addComponent<endcutscnecars>();

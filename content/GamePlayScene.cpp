@@ -20,9 +20,11 @@
 #include "content/cars/CarCatalog.h"
 #include "content/GamePlayContent.h"
 #include "content/ObjectiveConfirm.h"
+#include "content/RunGauges.h"
 #include "content/environment/Sky.h"
 #include "content/Scenes.h"
 #include "content/ScreenLoggers.h"
+#include "content/records/RecordScreens.h"
 #include "content/UiBuilder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Timeline.h"
@@ -64,6 +66,7 @@ struct Scene {
   GameManager* gm = nullptr;
   gamead_manager* ads = nullptr;
   Object* canvas = nullptr;
+  RunGauges* gauges = nullptr;
   bool startCameraIntro = false;
 
   explicit Scene(Engine& engine) : e(engine), ui(engine) {}
@@ -89,6 +92,58 @@ struct Scene {
     return p;
   }
 };
+
+// The driving gauges, in the room the controls and the ads leave: the
+// speedometer with the nitro gauge at the bottom centre between the steering
+// and the pedals, the progress line under the top banner, the race box under
+// the pause and respawn buttons.
+void buildGauges(Scene& s, Object* hud) {
+  auto& ui = s.ui;
+  const Color dark{0, 0, 0, 0.45f}, cyan{0.3f, 0.9f, 1, 1}, soft{0.75f, 0.8f, 0.9f, 1};
+  auto* g = hud->addComponent<RunGauges>();
+  Object* root = ui.node(hud, "Gauges", stretch());
+  g->gauges = root;
+  auto bar = [&](Object* parent, const std::string& name, const Rect& r, Color fill) {
+    ui.panel(parent, name + "Track", r, dark, "bar");
+    Image* f = ui.image(parent, name + "Fill", r, fill, "bar");
+    f->fillMethod = FillMethod::Horizontal;
+    f->fillAmount = 0;
+    f->raycastTarget = false;
+    return f;
+  };
+
+  Object* speedo = ui.panel(root, "Speedometer", at(0.5f, 0.0f, 420, 150, 0, 92), kPanel, "rounded");
+  g->speedText = ui.label(speedo, "Speed", at(0.38f, 0.66f, 220, 84), "0", 72, kWhite);
+  ui.label(speedo, "Unit", at(0.77f, 0.62f, 130, 44), "KM/H", 30, soft);
+  g->speedFill = bar(speedo, "SpeedBar", at(0.5f, 0.34f, 360, 14), kGold);
+  Object* glow = ui.panel(speedo, "NitroGlow", at(0.6f, 0.14f, 282, 30), {0.3f, 0.9f, 1, 0.35f}, "bar");
+  glow->setActive(false);
+  g->nitroGlow = glow;
+  ui.image(speedo, "NitroIcon", at(0.13f, 0.14f, 34, 34), cyan, "nitro");
+  ui.label(speedo, "NitroCaption", at(0.27f, 0.14f, 100, 30), "NITRO", 22, cyan);
+  g->nitroFill = bar(speedo, "NitroBar", at(0.66f, 0.14f, 230, 14), cyan);
+
+  Object* progress = ui.node(root, "Progress", at(0.5f, 1.0f, 760, 64, 0, -205));
+  g->progressBox = progress;
+  Object* line = ui.node(progress, "Line", at(0.42f, 0.5f, 580, 12));
+  g->progressFill = bar(line, "Travelled", stretch(), kGold);
+  for (int i = 0; i < 12; ++i) {
+    Object* tick = ui.panel(line, "Checkpoint" + std::to_string(i), at(0.0f, 0.5f, 10, 30), {1, 0.55f, 0.1f, 1}, "rounded");
+    tick->setActive(false);
+    g->checkpointMarks.push_back(tick);
+  }
+  ui.image(line, "Finish", at(1.0f, 0.5f, 40, 40, 14, 0), kWhite, "flag_finish");
+  Object* marker = ui.panel(line, "Car", at(0.0f, 0.5f, 30, 30), kWhite, "circle");
+  g->progressCar = marker;
+  g->remainingText = ui.label(progress, "Remaining", at(0.93f, 0.5f, 120, 44), "0 M", 30, kWhite);
+
+  Object* race = ui.panel(root, "RaceBox", at(1.0f, 1.0f, 300, 96, -170, -215), kPanel, "rounded");
+  race->setActive(false);
+  g->raceBox = race;
+  g->positionText = ui.label(race, "Position", at(0.3f, 0.5f, 140, 80), "1ST", 54, kGold);
+  g->gapText = ui.label(race, "Gap", at(0.72f, 0.5f, 150, 56), "+0 M", 34, kWhite);
+  s.gauges = g;
+}
 
 void buildHud(Scene& s) {
   auto& ui = s.ui;
@@ -148,6 +203,8 @@ void buildHud(Scene& s) {
   s.ads->timerAnimator = adTimer->object().addComponent<Animator>();
   adTimer->addAction(gm, "watch_video");
 
+  buildGauges(s, hud);
+
   // Checkpoint flash and its caption, shown for a second by the car.
   Object* flash = ui.panel(s.canvas, "cameraflash", stretch(), {1, 1, 1, 0.35f});
   flash->setActive(false);
@@ -181,13 +238,19 @@ void buildPanels(Scene& s) {
   s.gameButton(box, "ResumeButton", at(0.5f, 0.68f, 480, 110), "RESUME", "resumebtn", kGreen);
   s.gameButton(box, "RestartButton", at(0.5f, 0.52f, 480, 110), "RESTART", "retartbtn", kBlue);
   s.gameButton(box, "HomeButton", at(0.5f, 0.36f, 480, 110), "HOME", "homebtn", kBlue);
-  gm->sound_onbtn = &ui.button(box, "SoundOn", at(0.2f, 0.14f, 130, 110), "SND", gm, "sound_on")->object();
+  gm->sound_onbtn = &ui.button(box, "SoundOn", at(0.1f, 0.14f, 130, 110), "SND", gm, "sound_on")->object();
   gm->sound_offbtn =
-      &ui.button(box, "SoundOff", at(0.2f, 0.14f, 130, 110), "MUTE", gm, "sound_off", {}, kRed)->object();
+      &ui.button(box, "SoundOff", at(0.1f, 0.14f, 130, 110), "MUTE", gm, "sound_off", {}, kRed)->object();
+  // The HUD switch: the driving gauges shown (green) or hidden (grey).
+  s.gauges->switchOn = &ui.button(box, "GaugesOn", at(0.86f, 0.14f, 140, 110), "HUD", s.gauges, "toggleGauges",
+                                  {}, kGreen)->object();
+  s.gauges->switchOff = &ui.button(box, "GaugesOff", at(0.86f, 0.14f, 140, 110), "HUD", s.gauges, "toggleGauges",
+                                   {}, {0.35f, 0.37f, 0.42f, 1})->object();
+  s.gauges->switchOff->setActive(false);
   const char* schemes[] = {"BUTTONS", "WHEEL", "TILT"};
   Ref<Object>* marks[] = {&gm->button_select, &gm->steering_select, &gm->tilt_select};
   for (int i = 0; i < 3; ++i) {
-    Button* b = ui.button(box, std::string("Controls") + schemes[i], at(0.45f + 0.18f * i, 0.14f, 150, 110),
+    Button* b = ui.button(box, std::string("Controls") + schemes[i], at(0.3f + 0.18f * i, 0.14f, 150, 110),
                           schemes[i], gm, "Set_controls", OpArg(i), kBlue);
     b->addAction(gm, "BtnClickSound");
     Object* mark = ui.panel(&b->object(), "Selected", at(0.5f, 0.0f, 130, 12, 0, -4), kGold, "rounded");
@@ -380,6 +443,7 @@ void buildGamePlayScene(Engine& engine) {
   buildPanels(s);
   buildDrivingControls(engine, *s.gm, s.canvas);
   buildPopups(s);
+  buildRecordScreens(engine, *s.gm, *s.ads, s.canvas);
   s.gm->loading_panel = buildLoadingPanel(engine, s.canvas, false);
   placeRunScreenLoggers(*s.gm, *s.ads);
 }

@@ -10,6 +10,7 @@
 #include "Scripts/camera_transitions.h"
 #include "ads/popups/menuad_manager.h"
 #include "content/Scenes.h"
+#include "content/records/RecordMenus.h"
 #include "content/ScreenLoggers.h"
 #include "content/menu/GarageScreens.h"
 #include "content/menu/MenuPictures.h"
@@ -63,6 +64,7 @@ void buildMainMenuScene(Engine& engine) {
   buildPlayScreens(s);
   buildProfileScreens(s);
   buildGarageScreens(s);
+  buildRecordMenus(s);
   s.menu->loading = buildLoadingPanel(engine, s.loadingCanvas, false);
   placeMenuScreenLoggers(*s.menu);
 }

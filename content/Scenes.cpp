@@ -4,6 +4,7 @@
 #include "content/PrivacyPanel.h"
 #include "content/RenderQuality.h"
 #include "content/Templates.h"
+#include "content/records/AuthorData.h"
 #include "content/UiBuilder.h"
 #include "shell/SceneNames.h"
 #include "shell/Splash.h"
@@ -18,6 +19,7 @@ void registerAll(Engine& engine) {
   engine.registerScene(std::string(scenes::GamePlay), buildGamePlayScene);
   registerTestScenes(engine);
   registerTemplates(engine);
+  registerAuthorRecords();
 }
 
 Object* buildLoadingPanel(Engine& engine, Object* canvas, bool active) {

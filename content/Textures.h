@@ -21,6 +21,7 @@ inline constexpr std::string_view FinishBanner = "finish_banner";     // "FINISH
 inline constexpr std::string_view Hazard = "hazard_stripes";          // yellow and black diagonal stripes
 inline constexpr std::string_view Crate = "wood_crate";               // wooden crate with cross braces
 inline constexpr std::string_view Coin = "gold_coin";                 // gold coin face with a star, not tiled
+inline constexpr std::string_view LampGlow = "lamp_glow";             // soft round white halo, alpha, not tiled
 inline constexpr std::string_view Sparkle = "sparkle";                // soft white star burst, alpha, not tiled
 inline constexpr std::string_view Tyre = "tyre_tread";                // black rubber tread blocks
 // Environment.
@@ -32,6 +33,7 @@ inline constexpr std::string_view Sand = "sand";                      // warm sa
 inline constexpr std::string_view Rock = "rock";                      // grey-brown rock strata
 inline constexpr std::string_view Snow = "snow";                      // white snow with blue shade
 inline constexpr std::string_view Lava = "lava_rock";                 // black rock with orange cracks
+inline constexpr std::string_view TerrainDetail = "terrain_detail";   // neutral light grain (ground tinted per vertex)
 // Cars.
 inline constexpr std::string_view CarPaint = "car_paint_flake";       // white metallic flake (tinted by colour)
 inline constexpr std::string_view Window = "car_glass";               // glass gradient (tinted)

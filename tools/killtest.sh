@@ -2,11 +2,14 @@
 # Kill test: the headless game plays a scripted game (profile, wins, cash,
 # purchases, customization, settings) and is killed with SIGKILL at random
 # moments. After each kill:
-#   - every saved value the console had confirmed is still there (the game
+#   - every saved value and kept best time the console had confirmed is
+#     still there (the game
 #     prints the whole saved state after each step; the last complete print
 #     is what was confirmed; only keys the next, unfinished step writes may
 #     differ, and those must hold either the old or the new value or a value
 #     on the way between them);
+#   - no best time is torn from its ghost: the kept ghost ends on the kept
+#     time;
 #   - PRAGMA integrity_check on a copy of the files says ok;
 #   - the game starts normally on the files (no damage reported, "Splash").
 # Usage: tools/killtest.sh path/to/skystunt [KILLS] [SEED]
@@ -35,12 +38,15 @@ steps=(
   "call store_final.select_Spoiler 5; call store_final.purchase_spoiler; call store_final.select_Wheel 6; call store_final.purchase_Wheel; call store_final.customization_back_btn"
   "pref set CurrentLvlMultiPlayer int 0; set MenuManager::singleModeIntValue 4; load GamePlay; frames 2; wait 19; set GameManager::winbool true; wait 2"
   "load MainMenu; wait 2; call ProfileScript.SaveName Champion; call ProfileScript.Ok; pref set sound int 0"
+  "pref set CurrentLvl int 0; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; autopilot on; wait 40"
+  "pref set CurrentLvl int 0; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; wait 14; autopilot on; wait 20; click /GamePlay/Canvas/HUD/RespawnButton; wait 40"
+  "pref set CurrentLvl int 1; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; autopilot on; wait 40"
 )
 script="$WORK/game.sky"
 {
   for i in "${!steps[@]}"; do
     echo "${steps[$i]}"
-    echo "echo DUMP $i BEGIN; pref dump; echo STEP $i DONE"
+    echo "echo DUMP $i BEGIN; pref dump; times saved; echo STEP $i DONE"
   done
   echo "echo ALL DONE"
 } >"$script"
@@ -100,11 +106,15 @@ for ((k = 1; k <= KILLS; k++)); do
     [[ "$check" == "ok" ]] || fail "integrity_check: $check"
   fi
 
-  start_out=$("$GAME" --headless --data-dir "$d" --eval "frames 2; scene; pref dump" 2>"$WORK/start.err") ||
+  start_out=$("$GAME" --headless --data-dir "$d" --eval "frames 2; scene; pref dump; times saved" 2>"$WORK/start.err") ||
     fail "the game did not start normally (exit $?)"
   grep -qi "damaged\|cannot open\|could not" "$WORK/start.err" && fail "start-up complained: $(head -1 "$WORK/start.err")"
   [[ "$(head -1 <<<"$start_out")" == "Splash" ]] || fail "first scene is not Splash: $(head -1 <<<"$start_out")"
   tail -n +2 <<<"$start_out" | sort >"$WORK/after"
+  # record:MODE:LEVEL best MS+R medal M ghost MS: the ghost is the best's.
+  while read -r key _ best _ _ _ ghost; do
+    [[ "${best%%+*}" == "$ghost" ]] || fail "best time $key torn from its ghost: best ${best%%+*} ms, ghost $ghost"
+  done < <(grep '^record:' "$WORK/after")
 
   # Markers the game forces at fixed moments (every launch, menu start or
   # run start) may be rewritten by the step in progress and set back before

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Figures of the browser build, for the benchmark table (same line format as
-# tools/process_figures.sh):
+# tools/process_figures.sh, tools/figure_rows.bash):
 #  - classic level 100 simulated headless by the WebAssembly build under node
 #    against the native executable, in alternating runs: game seconds per
 #    wall second of the wasm build over the native one's;
@@ -9,14 +9,37 @@
 #  - the first frame in headless Chromium, from navigation start;
 #  - the page as a phone's app (tools/web_app_figures.js): first and repeat
 #    visit transfer, and frames per second per graphics preset at 844x390.
+# Every timed run must exit 0 and print the end of its simulation; a run that
+# fails (a crashing wasm build reads as a fast one otherwise) gives its rows
+# no figure, says why, and the exit status is 1. So does a missing build or
+# test library.
 # Usage: tools/web_figures.sh path/to/native/skystunt [build-web] [runs]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/tools/figure_rows.bash"
 GAME="$1"
 SITE="${2:-$root/build-web}"
 RUNS="${3:-3}"
 WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+cleanup() {
+  local status=$? rc=0
+  rm -rf "$WORK"
+  rows_at_exit "$status" || rc=$?
+  exit "$rc"
+}
+trap cleanup EXIT
+
+SIM_NATIVE='level 100 simulation, native, game s per wall s'
+SIM_WASM='level 100 simulation, wasm under node, game s per wall s'
+SIM_RATIO='level 100 simulation, wasm under node vs native'
+DOWNLOAD='browser download, compressed as served'
+FIRST_FRAME='first frame in headless Chromium, from navigation'
+row "$SIM_NATIVE" x 1 higher
+row "$SIM_WASM" x 1 higher
+row "$SIM_RATIO" x 0.75 higher
+row "$DOWNLOAD" MB 2.5 lower
+row "$FIRST_FRAME" ms 5000 lower
+
 [[ -f "$SITE/node/skystunt.js" ]] || "$root/scripts/web" node >&2
 [[ -f "$SITE/index.html" ]] || "$root/scripts/web" build >&2
 # Old Emscripten output loads its .wasm with fetch() when node has one; node
@@ -24,12 +47,20 @@ trap 'rm -rf "$WORK"' EXIT
 WASM=(node --no-experimental-fetch "$SITE/node/skystunt.js")
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+# ms_of LABEL COMMAND...: milliseconds of one run of $SIM; nothing (and the
+# reason in $WORK/failed) when the run fails or does not reach the end of
+# its simulation.
 ms_of() {
+  local label="$1" t0 t1 rc=0
+  shift
   rm -rf "$WORK/d"
-  local t0 t1
   t0=$(date +%s%N)
-  "$@" --headless --data-dir "$WORK/d" --eval "$SIM" >/dev/null 2>&1
+  "$@" --headless --data-dir "$WORK/d" --eval "$SIM; echo sim-done; quit" >"$WORK/out" 2>"$WORK/err" || rc=$?
   t1=$(date +%s%N)
+  if ((rc != 0)) || ! grep -qx sim-done "$WORK/out"; then
+    echo "a run of the $label build exited with status $rc ($(last_words "$WORK/err"))" >"$WORK/failed"
+    return
+  fi
   echo $(((t1 - t0) / 1000000))
 }
 
@@ -39,28 +70,50 @@ SECONDS_SIM=120
 for sim in 0 "$SECONDS_SIM"; do
   SIM="level play 100; autopilot on; wait $sim"
   for _ in $(seq 1 "$RUNS"); do
-    echo "$(ms_of "$GAME")" >>"$WORK/native-$sim"
-    echo "$(ms_of "${WASM[@]}")" >>"$WORK/wasm-$sim"
+    [[ -e "$WORK/failed" ]] && break 2
+    ms_of native "$GAME" >>"$WORK/native-$sim"
+    [[ -e "$WORK/failed" ]] && break 2
+    ms_of wasm "${WASM[@]}" >>"$WORK/wasm-$sim"
   done
 done
-n0=$(median <"$WORK/native-0") n1=$(median <"$WORK/native-$SECONDS_SIM")
-w0=$(median <"$WORK/wasm-0") w1=$(median <"$WORK/wasm-$SECONDS_SIM")
-awk -v n=$((n1 - n0)) -v w=$((w1 - w0)) -v s=$SECONDS_SIM 'BEGIN {
-  n = n < 1 ? 1 : n; w = w < 1 ? 1 : w
-  printf "level 100 simulation, native, game s per wall s\t%.1f\tx\t1\thigher\n", s * 1000 / n
-  printf "level 100 simulation, wasm under node, game s per wall s\t%.1f\tx\t1\thigher\n", s * 1000 / w
-  printf "level 100 simulation, wasm under node vs native\t%.2f\tx\t0.75\thigher\n", n / w
-}'
+if [[ -e "$WORK/failed" ]]; then
+  for r in "$SIM_NATIVE" "$SIM_WASM" "$SIM_RATIO"; do not_measured "$r" "$(cat "$WORK/failed")"; done
+else
+  n0=$(median <"$WORK/native-0") n1=$(median <"$WORK/native-$SECONDS_SIM")
+  w0=$(median <"$WORK/wasm-0") w1=$(median <"$WORK/wasm-$SECONDS_SIM")
+  n=$((n1 - n0)) w=$((w1 - w0))
+  ((n >= 1)) || n=1
+  ((w >= 1)) || w=1
+  figure "$SIM_NATIVE" "$(awk -v n=$n -v s=$SECONDS_SIM 'BEGIN { printf "%.1f", s * 1000 / n }')"
+  figure "$SIM_WASM" "$(awk -v w=$w -v s=$SECONDS_SIM 'BEGIN { printf "%.1f", s * 1000 / w }')"
+  figure "$SIM_RATIO" "$(awk -v n=$n -v w=$w 'BEGIN { printf "%.2f", n / w }')"
+fi
 
-bytes=0
-for f in index.html $(cd "$SITE" && ls skystunt.*.js skystunt.*.wasm skystunt.*.data 2>/dev/null | grep -v '\.\(gz\|br\)$'); do
-  if [[ -f "$SITE/$f.br" ]]; then bytes=$((bytes + $(wc -c <"$SITE/$f.br")))
-  else bytes=$((bytes + $(gzip -9c "$SITE/$f" | wc -c))); fi
+bytes=0 missing=""
+for f in index.html skystunt.js skystunt.wasm skystunt.data; do
+  # The published name of the game's files carries their hash.
+  [[ "$f" == index.html ]] || f="$(cd "$SITE" && ls skystunt.*."${f#skystunt.}" 2>/dev/null | head -n1)"
+  if [[ -n "$f" && -s "$SITE/$f.br" ]]; then
+    bytes=$((bytes + $(wc -c <"$SITE/$f.br")))
+  elif [[ -n "$f" && -s "$SITE/$f" ]]; then
+    bytes=$((bytes + $(gzip -9c "$SITE/$f" | wc -c)))
+  else
+    missing="$missing ${f:-a game file}"
+  fi
 done
-awk -v b=$bytes 'BEGIN { printf "browser download, compressed as served\t%.2f\tMB\t2.5\tlower\n", b / 1048576 }'
+if [[ -n "$missing" ]]; then
+  not_measured "$DOWNLOAD" "not in $SITE:$missing"
+else
+  figure "$DOWNLOAD" "$(awk -v b=$bytes 'BEGIN { printf "%.2f", b / 1048576 }')"
+fi
 
-if [[ -d "$root/tests/web/node_modules/playwright-core" ]] && command -v chromium >/dev/null; then
-  ms=$(node "$root/tools/web_first_frame.js" "$SITE" "$RUNS")
-  printf 'first frame in headless Chromium, from navigation\t%s\tms\t5000\tlower\n' "$ms"
-  node "$root/tools/web_app_figures.js" "$SITE"
+if [[ ! -d "$root/tests/web/node_modules/playwright-core" ]]; then
+  not_measured "$FIRST_FRAME" "no playwright-core in tests/web/node_modules (run npm ci in tests/web)"
+elif ! command -v "${SKY_CHROMIUM:-chromium}" >/dev/null; then
+  not_measured "$FIRST_FRAME" "no chromium (scripts/install-deps installs it)"
+elif ms=$(node "$root/tools/web_first_frame.js" "$SITE" "$RUNS" 2>"$WORK/err"); then
+  figure "$FIRST_FRAME" "$ms"
+  node "$root/tools/web_app_figures.js" "$SITE" || echo "web figures: no figures of the page as an app" >&2
+else
+  not_measured "$FIRST_FRAME" "headless Chromium failed ($(last_words "$WORK/err"))"
 fi

@@ -15,6 +15,7 @@ const std::vector<Command>& garageCommands();
 const std::vector<Command>& runCommands();
 const std::vector<Command>& buttonCommands();
 const std::vector<Command>& uiCommands();
+const std::vector<Command>& recordCommands();
 
 static std::vector<Command> coreCommands() {
   return {
@@ -52,7 +53,7 @@ const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all = coreCommands();
     for (auto* part : {&carCommands, &adsCommands, &desktopCommands, &levelCommands, &garageCommands, &runCommands,
-                       &buttonCommands, &uiCommands})
+                       &buttonCommands, &uiCommands, &recordCommands})
       for (const Command& c : part()) all.push_back(c);
     return all;
   }();

@@ -13,6 +13,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     value = argv[++i];
     return {};
   };
+  std::string replay;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     std::string v;
@@ -54,6 +55,14 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     } else if (a == "--eval") {
       if (auto e = need(i, a, v); !e.empty()) return e;
       o.eval = v;
+    } else if (a == "--replay") {
+      // Opens a run's replay: the console loads and plays it first. The
+      // name travels inside a console line, so a name that could end its
+      // quotes or the line is refused rather than run as commands.
+      if (auto e = need(i, a, v); !e.empty()) return e;
+      if (v.empty() || v.find_first_of("\"\n\r") != std::string::npos)
+        return "--replay needs a file name without double quotes or line breaks";
+      replay = "replay load \"" + v + "\"; replay watch";
     } else if (a == "--size") {
       if (auto e = need(i, a, v); !e.empty()) return e;
       const auto x = v.find('x');
@@ -77,6 +86,10 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     }
   }
   if (o.scriptFile && o.eval) return "give --script or --eval, not both";
+  if (!replay.empty()) {
+    if (o.scriptFile) return "give --replay or --script, not both";
+    o.eval = o.eval ? replay + "; " + *o.eval : replay;
+  }
   return {};
 }
 
@@ -88,7 +101,9 @@ std::string usageText() {
          "       skystunt --level-map N|park|race --out FILE.png\n"
          "       skystunt --car-sheet --out FILE.png   (the ten cars from two sides; draws with OpenGL)\n"
          "       skystunt --app-icons --out DIR        (the installed app's icons, 192 and 512 px; OpenGL)\n"
+         "       skystunt --scenery-sheet --out FILE.png   (helicopter, balloons, obstacles, island, finish arch; OpenGL)\n"
          "       --autopilot (headless or windowed): the computer driver drives the player's car\n"
+         "       --replay FILE (headless or windowed): open a run's replay (replay save FILE wrote it) and play it\n"
          "Headless, commands are read from --script, --eval or standard input, and the game ends after them.\n"
          "Windowed, --script and --eval run in the window, which then stays open for play; end with quit to close.\n"
          "ui check measures text with the window's font atlas; headless, with the same font files read without a GPU,\n"

@@ -7,6 +7,7 @@
 #include "options/GameOptions.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/record/RecordService.h"
 #include "platform/sdk/SdkServices.h"
 #include "shell/SceneNames.h"
 
@@ -18,6 +19,7 @@ Session::Session(const Options& o) {
   std::filesystem::create_directories(dataDir_, ec);
   if (ec) sky::logError("cannot create data directory " + dataDir_ + ": " + ec.message());
   auto store = std::make_unique<sky::SqlitePreferenceStore>(std::filesystem::path(dataDir_) / "prefs.sqlite3");
+  const std::string damaged = store->movedAsidePath().value_or("");
   prefs_ = std::move(store);
 
   device_.setSystemMemoryMb(o.memoryMb);
@@ -34,6 +36,8 @@ Session::Session(const Options& o) {
   for (const std::string& flag : o.extra)
     if (flag == "--autopilot") content::keepAutopilotOn(*engine_, true);
   sky::SdkServices::install(*engine_, dataDir_);
+  // After the preferences: a damaged save file has been moved aside by now.
+  sky::RecordService::install(*engine_, std::filesystem::path(dataDir_) / "prefs.sqlite3", damaged);
 }
 
 Session::~Session() {

@@ -25,7 +25,15 @@ namespace {
 
 constexpr const char* kRelaunch = "relaunch";
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+// A console word in double quotes; a quote or backslash in it is escaped.
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
 
 // A full-screen ad covers the game as on the phone (and takes every pointer
 // event in the window): the controls and the car under it are out of reach.
@@ -92,7 +100,12 @@ std::string usage() {
          "                          [--no-shrink] [--shrink-minutes M]\n"
          "       skystunt --explore --replay FILE [--seed N] [--shrink] [--out FILE] [--verbose]\n"
          "Plays random journeys from a fresh save and checks the game's rules after every frame; on a broken rule it\n"
-         "prints the seed, the rule and a console script that replays the journey (exit status 1).\n";
+         "prints the seed, the rule and a console script that replays the journey (exit status 1).\n"
+         "With --steps the step count is the only limit; given --minutes as well, a run that stops short of its\n"
+         "steps fails (exit status 3). A replay fails on a console error, a refused press or an unknown path that\n"
+         "no `expect` line names, and on an `expect` line that does not hold:\n"
+         "  expect scene NAME | run status STATE | pref KEY VALUE | get REF VALUE | active REF true|false\n"
+         "  expect text REF TEXT | pressable PATH | refused PATH (the next line's press) | error TEXT (the next line's)\n";
 }
 
 std::string parseSettings(int argc, char** argv, Settings& s) {
@@ -210,23 +223,41 @@ void Explorer::runLine(const std::string& line) {
   if (journey_.empty()) journey_.emplace_back();
   journey_.back().push_back(line);
   if (settings_.verbose) out_ << "> " << line << '\n';
+  if (check_ && ReplayCheck::isExpect(line)) {
+    if (auto v = check_->expect(line, *game_); v && !violation_) violation_ = v;
+    return;
+  }
   if (line == kRelaunch) {
     shutDown();
     launch();
+    if (check_)
+      if (auto v = check_->judge(line, {}, false); v && !violation_) violation_ = v;
     return;
   }
   // A press recorded under an ad (an older journey's) reaches the ad, not the game.
-  if (line.rfind("press ", 0) == 0 && adOnScreen(game_->engine())) {
+  const bool underAd = line.rfind("press ", 0) == 0 && adOnScreen(game_->engine());
+  std::string errors;
+  if (underAd) {
     if (settings_.verbose) out_ << "(under a full-screen ad: no press)\n";
-    return;
+  } else {
+    // Before the line runs: a drive plays frames, and the rules see the car
+    // enter its trigger during them.
+    if (watch_ && line.rfind("drive ", 0) == 0) watch_->carMoved();
+    const std::string printed = game_->run(line);
+    errors = game_->takeErrors();
+    if (settings_.verbose) out_ << printed << errors;
+    if (watch_ && line.rfind("app ", 0) == 0) watch_->setBackground(line == "app background");
   }
-  // Before the line runs: a drive plays frames, and the rules see the car
-  // enter its trigger during them.
-  if (watch_ && line.rfind("drive ", 0) == 0) watch_->carMoved();
-  const std::string printed = game_->run(line);
-  const std::string errors = game_->takeErrors();
-  if (settings_.verbose) out_ << printed << errors;
-  if (watch_ && line.rfind("app ", 0) == 0) watch_->setBackground(line == "app background");
+  if (check_) {
+    if (auto v = check_->judge(line, errors, underAd); v && !violation_) violation_ = v;
+  } else if (!errors.empty()) {
+    // The exploration's own line failed (no such trigger ahead): its script
+    // says so, so that a replay of it can be strict.
+    const std::string first = errors.substr(0, errors.find('\n'));
+    const std::string text = first.rfind("error: ", 0) == 0 ? first.substr(7) : first;
+    auto& step = journey_.back();
+    step.insert(step.end() - 1, "expect error " + quoted(text));
+  }
 }
 
 Explorer::Probe Explorer::probe() {
@@ -328,6 +359,7 @@ std::vector<std::string> Explorer::pickStep(const Probe& p) {
 }
 
 void Explorer::replayLines(const std::vector<std::string>& lines) {
+  check_.emplace();
   launch();
   for (const std::string& line : lines) {
     if (broken()) break;
@@ -336,6 +368,7 @@ void Explorer::replayLines(const std::vector<std::string>& lines) {
     ++steps_;
   }
   shutDown();
+  if (!violation_) violation_ = check_->atEnd();
   if (!violation_) violation_ = Watch::checkSaveFile((std::filesystem::path(dataDir_) / "prefs.sqlite3").string());
 }
 
@@ -437,13 +470,20 @@ int Explorer::run() {
       const std::size_t first = line.find_first_not_of(" \t");
       if (first != std::string::npos && line[first] != '#') lines.push_back(line.substr(first));
     }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (ReplayCheck::isExpect(lines[i]))
+        if (const std::string why = ReplayCheck::malformed(lines[i]); !why.empty()) {
+          out_ << "explore: " << settings_.replayFile << ": `" << lines[i] << "`: " << why << '\n';
+          return 2;
+        }
     replayLines(lines);
     return finish(true);
   }
   launch();
-  const auto budget = std::chrono::duration<double>(settings_.minutes * 60);
+  const double minutes = settings_.minutes > 0 ? settings_.minutes : settings_.maxSteps < 0 ? 1 : 0;
+  const auto budget = std::chrono::duration<double>(minutes * 60);
   while (settings_.maxSteps < 0 || steps_ < settings_.maxSteps) {
-    if (std::chrono::steady_clock::now() - started_ >= budget) break;
+    if (minutes > 0 && std::chrono::steady_clock::now() - started_ >= budget) break;
     const Probe p = probe();
     journey_.emplace_back();
     for (const std::string& line : pickStep(p)) {
@@ -453,6 +493,7 @@ int Explorer::run() {
     ++steps_;
     if (broken()) break;
   }
+  outOfTime_ = !broken() && settings_.maxSteps >= 0 && steps_ < settings_.maxSteps;
   shutDown();
   return finish(false);
 }
@@ -466,34 +507,49 @@ int Explorer::finish(bool replaying) {
   char figures[200];
   std::snprintf(figures, sizeof figures, "%ld steps, %lld frames in %.1f s (%.1f steps/s, %.0f frames/s)", steps_,
                 frames_, wall, steps_ / std::max(wall, 1e-9), static_cast<double>(frames_) / std::max(wall, 1e-9));
-  if (!violation_) {
+  int status = 0;
+  if (violation_) {
+    out_ << "explore: seed " << settings_.seed << ": rule " << violation_->rule << " broken after step " << steps_
+         << (replaying ? " of the replay" : "") << ": " << violation_->detail << "\n"
+         << "explore: " << figures << "\n";
+    if (replaying ? settings_.shrinkReplay : settings_.shrink) shrink();
+    status = 1;
+  } else if (outOfTime_) {
+    out_ << "explore: seed " << settings_.seed << ": stopped after " << steps_ << " of " << settings_.maxSteps
+         << " steps: the " << settings_.minutes << "-minute budget ran out first, so this is not the journey of "
+         << settings_.maxSteps << " steps (" << figures << ")\n";
+    status = 3;
+  } else {
     out_ << "explore: seed " << settings_.seed << ": " << figures << ", every rule held\n";
-    return 0;
   }
-  out_ << "explore: seed " << settings_.seed << ": rule " << violation_->rule << " broken after step " << steps_
-       << (replaying ? " of the replay" : "") << ": " << violation_->detail << "\n"
-       << "explore: " << figures << "\n";
-  if (replaying ? settings_.shrinkReplay : settings_.shrink) shrink();
-  const std::vector<std::string> script_ = flatten(journey_);
-  const std::string says = Watch::ruleText(violation_->rule);
+  const std::vector<std::string> lines = flatten(journey_);
   std::ostringstream script;
-  script << "# seed " << settings_.seed << "\n"
-         << "# broken: " << violation_->rule << " (" << says << ")\n"
-         << "# seen: " << violation_->detail << "\n"
-         << (shrunkFrom_ ? "# shrunk from a journey of " + std::to_string(shrunkFrom_) + " lines\n" : "")
-         << "# replay: skystunt --explore --replay FILE"
-         << (std::find(script_.begin(), script_.end(), kRelaunch) == script_.end()
+  script << "# seed " << settings_.seed << "\n";
+  if (violation_) {
+    const std::string says =
+        violation_->rule == ReplayCheck::kRule ? ReplayCheck::kSays : Watch::ruleText(violation_->rule);
+    script << "# broken: " << violation_->rule << " (" << says << ")\n"
+           << "# seen: " << violation_->detail << "\n"
+           << (shrunkFrom_ ? "# shrunk from a journey of " + std::to_string(shrunkFrom_) + " lines\n" : "");
+  } else {
+    script << "# every rule held" << (outOfTime_ ? " in the steps played before the time budget ran out" : "")
+           << "\n";
+  }
+  script << "# replay: skystunt --explore --replay FILE"
+         // The headless runner knows neither `relaunch` nor `expect`.
+         << (std::none_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l == kRelaunch || ReplayCheck::isExpect(l); })
                  ? "  (or skystunt --headless --seed " + std::to_string(settings_.seed) + " --script FILE)"
                  : "")
          << "\n";
-  for (const std::string& line : script_) script << line << '\n';
-  if (!replaying || shrunkFrom_) out_ << "explore: the journey, as a console script:\n" << script.str();
+  for (const std::string& line : lines) script << line << '\n';
+  if (violation_ && (!replaying || shrunkFrom_)) out_ << "explore: the journey, as a console script:\n" << script.str();
   if (!settings_.outFile.empty()) {
     std::ofstream f(settings_.outFile);
     f << script.str();
     if (!f) out_ << "explore: cannot write " << settings_.outFile << '\n';
   }
-  return 1;
+  return status;
 }
 
 int main(int argc, char** argv) {

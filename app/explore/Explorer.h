@@ -16,8 +16,23 @@
 // message alike but for the numbers), for at most
 // --shrink-minutes of wall time.
 //
+// Without --steps the exploration runs for --minutes (default 1) of wall
+// time; with --steps the step count is its only limit, and a --minutes given
+// as well is a bound that a run must not reach: one that stops short of its
+// steps fails and says so (the same seed and steps play the same journey on
+// every machine, a time budget would not).
+//
+// A replay is strict (app/explore/ReplayCheck.h): a console error, a refused
+// press or an unknown path breaks the rule "as-written" unless an `expect`
+// line names it, and `expect` lines state the moment the journey must reach.
+// An exploration writes `expect error ...` before each of its own lines that
+// failed (a drive with no such trigger ahead), so its scripts replay strictly.
+//
+// --out FILE receives the journey as a script whatever the outcome.
+//
 // Exit status: 0 no rule broken, 1 a rule broken (the seed, the rule and the
-// script are printed, and written to --out), 2 bad arguments.
+// script are printed), 2 bad arguments or a journey
+// that cannot be read, 3 the steps were not all played within --minutes.
 //
 // Tunables: the weights of the action table (Explorer.cpp); waits of 0.3 to
 // 4 s between actions, key holds of 0.3 to 3 s, autopilot stretches of 2 to
@@ -32,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "app/explore/ReplayCheck.h"
 #include "app/explore/Watch.h"
 
 namespace rig {
@@ -42,7 +58,7 @@ namespace explore {
 
 struct Settings {
   std::uint64_t seed = 1;
-  double minutes = 1;    // wall-clock budget
+  double minutes = 0;    // wall-clock budget; 0: none given (1 minute unless --steps is)
   long maxSteps = -1;    // step budget; -1: none
   std::string replayFile;
   std::string outFile;
@@ -90,12 +106,14 @@ class Explorer {
   Watch::Memory memory_;
   std::unique_ptr<rig::HeadlessGame> game_;
   Watch* watch_ = nullptr;
+  std::optional<ReplayCheck> check_;  // replays only
   std::optional<Violation> violation_;  // also what the log said while no game ran
   // The lines run so far, grouped by the step that chose them.
   std::vector<std::vector<std::string>> journey_;
   std::size_t shrunkFrom_ = 0;  // lines of the journey before shrinking; 0: not shrunk
   std::map<std::string, int> pressed_;  // presses per control path, to favour the untried ones
   long steps_ = 0;
+  bool outOfTime_ = false;  // the wall-clock budget ended the exploration before its --steps
   sky::LogSink previousSink_;
   long long frames_ = 0;
   std::chrono::steady_clock::time_point started_;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <variant>
@@ -14,6 +15,10 @@
 #include "app/console/Refs.h"
 #include "garage/store_final.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/record/RecordService.h"
+#include "platform/record/RunRecording.h"
+#include "records/AuthorTable.h"
+#include "records/Medals.h"
 #include "platform/vehicle/CarController.h"
 #include "shell/PrefKeys.h"
 #include "shell/SceneNames.h"
@@ -156,6 +161,61 @@ struct RuleChecks {
     return broken;
   }
 
+  // The records: a best time only falls, a medal is only won, and a kept
+  // ghost is the run of its best, ending on its finish time within a frame.
+  static std::string bestNeverRises(Watch& w) {
+    std::string broken;
+    auto& seen = w.memory_.bests;
+    std::size_t present = 0;
+    for (const sky::BestTime& b : sky::RecordService::of(w.engine_).store().bests()) {
+      ++present;
+      auto it = seen.find({b.mode, b.level});
+      if (it != seen.end() && b.ms > it->second.first && broken.empty())
+        broken = records::modeWord(b.mode) + " level " + std::to_string(b.level + 1) + " best rose " +
+                 std::to_string(it->second.first) + " -> " + std::to_string(b.ms) + " ms";
+      if (it == seen.end()) seen[{b.mode, b.level}] = {b.ms, 0};
+      else it->second.first = std::min(it->second.first, b.ms);
+    }
+    if (broken.empty() && present < seen.size()) broken = "a kept best time is gone";
+    return broken;
+  }
+
+  static std::string medalNeverLost(Watch& w) {
+    std::string broken;
+    for (const sky::BestTime& b : sky::RecordService::of(w.engine_).store().bests()) {
+      int& last = w.memory_.bests[{b.mode, b.level}].second;
+      if (b.medal < last && broken.empty())
+        broken = records::modeWord(b.mode) + " level " + std::to_string(b.level + 1) + " medal went " +
+                 records::medalName(records::medalOfRank(last)) + " -> " +
+                 records::medalName(records::medalOfRank(b.medal));
+      last = std::max(last, b.medal);
+    }
+    return broken;
+  }
+
+  static std::string ghostReachesFinish(Watch& w) {
+    sky::RecordStore& store = sky::RecordService::of(w.engine_).store();
+    const std::vector<sky::BestTime> bests = store.bests();
+    // A ghost is read once per best it belongs to.
+    for (const sky::BestTime& b : bests) {
+      auto& checked = w.ghostsChecked_[{b.mode, b.level}];
+      if (checked == b.ms) continue;
+      checked = b.ms;
+      const std::vector<std::uint8_t> bytes = store.ghost(b.mode, b.level);
+      if (bytes.empty()) continue;
+      sky::RunRecording ghost;
+      const std::string where = records::modeWord(b.mode) + " level " + std::to_string(b.level + 1);
+      if (const std::string why = ghost.decode(bytes, sky::RunRecording::Kind::Ghost); !why.empty())
+        return "the ghost of " + where + " does not read back: " + why;
+      const double frameMs = 1000.0 / 60;
+      const double endsAt = ghost.carTrack.steps() * ghost.stepMicros / 1000.0;
+      if (ghost.finishMs != b.ms || std::abs(endsAt - b.ms) > frameMs)
+        return "the ghost of " + where + " ends at " + std::to_string(static_cast<int>(endsAt)) + " ms, its best is " +
+               std::to_string(b.ms) + " ms";
+    }
+    return {};
+  }
+
   static std::string videoRunNoProgress(Watch& w) {
     if (!w.fromVideo_ || w.now_.scene != scenes::GamePlay) return {};
     for (const auto& [key, start] : w.runStartProgress_)
@@ -237,6 +297,10 @@ const std::vector<Watch::Rule>& Watch::rules() {
        RuleChecks::cashByRules},
       {"progress-never-down", "progress keys (levels completed, cars owned) never go down", RuleChecks::progressNeverDown},
       {"video-run-no-progress", "a run opened by a rewarded video raises no progress key", RuleChecks::videoRunNoProgress},
+      {"best-never-rises", "a level's best time never rises, and a kept best is never lost", RuleChecks::bestNeverRises},
+      {"medal-never-lost", "a medal won on a level is never lost", RuleChecks::medalNeverLost},
+      {"ghost-reaches-finish", "a kept ghost replays to its recorded finish time within one frame",
+       RuleChecks::ghostReachesFinish},
       {"revive-delivers", "a granted revive leaves the car where it was put back, at rest and driving",
        RuleChecks::reviveDelivers},
       {"clean-log", "no error in the log, and no pressed control finds its target gone", RuleChecks::cleanLog},

@@ -35,6 +35,8 @@ class Watch : public sky::EngineSystem {
   struct Memory {
     int cash = 0;
     std::map<std::string, int> progress;
+    // Per (mode, level): the best time (ms) and medal rank seen so far.
+    std::map<std::pair<int, int>, std::pair<int, int>> bests;
   };
 
   struct Rule;
@@ -111,6 +113,8 @@ class Watch : public sky::EngineSystem {
   double reviveCheckAt_ = -1;  // game time of the pending revive check
   float reviveY_ = 0;
   std::vector<std::string> logProblems_;
+  // The best time (ms) whose ghost was last checked, per (mode, level).
+  std::map<std::pair<int, int>, int> ghostsChecked_;
 };
 
 }  // namespace explore

@@ -84,6 +84,8 @@ LookStyle styleFor(const std::string& preset) {
   return {"", 1, 0, 0};
 }
 
+const Color kFlameCore{0.55f, 0.75f, 1.0f, 1};
+
 Color lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -164,6 +166,29 @@ void EffectsRenderer::simulate(Emitter& e, ParticleSystem& ps, float dt, int bud
   std::erase_if(e.live, [](const Particle& p) { return p.age >= p.life; });
 }
 
+void EffectsRenderer::flameExtras(Emitter& e, const ParticleSystem& ps, const ViewInfo& view, std::vector<Vertex>& out) {
+  // The flame's trail: where the nozzle was over the last moments, fading.
+  const bool burning = ps.isPlaying();
+  if (burning) {
+    const Vec3 at = ps.transform().position();
+    if (!e.trail.empty() && glm::length(at - e.trail.back()) > 10) e.trail.clear();  // a respawn
+    e.trail.push_back(at);
+  } else if (!e.trail.empty()) {
+    e.trail.erase(e.trail.begin());
+  }
+  if (e.trail.size() > kTrailLength) e.trail.erase(e.trail.begin());
+  for (std::size_t i = 0; i + 1 < e.trail.size(); ++i) {
+    const float k = static_cast<float>(i + 1) / static_cast<float>(e.trail.size());
+    streak(out, e.trail[i + 1], e.trail[i + 1] - e.trail[i], 0.35f + 0.25f * k, Color{0.3f, 0.55f, 1.0f, 0.35f * k * k}, 1,
+           view);
+  }
+  if (!burning) return;
+  // A soft glow round the nozzle, flickering.
+  const float flicker = 0.85f + 0.15f * std::sin(static_cast<float>(ps.engine().time().time) * 47.0f);
+  billboard(out, ps.transform().position(), 1.8f * flicker, Color{1.0f, 0.55f, 0.25f, 0.45f}, 1, view);
+  billboard(out, ps.transform().position(), 0.8f, Color{0.6f, 0.8f, 1.0f, 0.7f}, 1, view);
+}
+
 void EffectsRenderer::quad(std::vector<Vertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 uv, Color col, int shape) {
   const float s = static_cast<float>(shape);
   const Vertex va{a.x, a.y, a.z, uv.x, uv.y, col.r, col.g, col.b, col.a, s};
@@ -242,11 +267,18 @@ void EffectsRenderer::render(Engine& engine, const ViewInfo& view, FontAtlas& fo
         seen[ps] = true;
         simulate(e, *ps, dt, std::max(0, maxParticles - particles_));
         particles_ += static_cast<int>(e.live.size());
-        auto& out = ps->additive ? additive_ : alpha_;
+        const bool flame = e.shape == 5;
+        // A flame adds light: it glows over what is behind it.
+        auto& out = ps->additive || flame ? additive_ : alpha_;
+        if (flame) flameExtras(e, *ps, view, out);
         for (const Particle& p : e.live) {
           const float k = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
           const float size = p.size0 + (p.size1 - p.size0) * k;
-          const Color col = lerp(ps->startColor, ps->endColor, k);
+          // A flame burns blue-white at the nozzle, then through its own
+          // colours out to nothing.
+          const Color col = flame && k < 0.25f ? lerp(kFlameCore, ps->startColor, k * 4)
+                            : flame           ? lerp(ps->startColor, ps->endColor, (k - 0.25f) / 0.75f)
+                                              : lerp(ps->startColor, ps->endColor, k);
           // Streaks follow the motion away from the emitter, not the car's.
           if (e.stretch > 0) streak(out, p.position, (p.velocity - e.carried) * e.stretch, size, col, e.shape, view);
           else billboard(out, p.position, size, col, e.shape, view);

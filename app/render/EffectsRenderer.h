@@ -47,11 +47,14 @@ class EffectsRenderer {
     sky::Vec3 lastOrigin{0};
     sky::Vec3 carried{0};  // the velocity new particles took from the emitter this frame
     bool placed = false;
+    std::vector<sky::Vec3> trail;  // a flame's nozzle positions, oldest first
   };
+  static constexpr std::size_t kTrailLength = 16;
   struct Vertex {
     float x, y, z, u, v, r, g, b, a, shape;
   };
   void simulate(Emitter& e, sky::ParticleSystem& ps, float dt, int budget);
+  void flameExtras(Emitter& e, const sky::ParticleSystem& ps, const ViewInfo& view, std::vector<Vertex>& out);
   void billboard(std::vector<Vertex>& out, sky::Vec3 c, float size, sky::Color col, int shape, const ViewInfo& view);
   void streak(std::vector<Vertex>& out, sky::Vec3 c, sky::Vec3 travel, float size, sky::Color col, int shape,
               const ViewInfo& view);

@@ -29,7 +29,8 @@ bool GameView::init(const std::string& renderer) {
   ok = post_->init() && ok;
   ok = batch_->init() && ok;
   if (!ok) return false;
-  if (TextureLibrary::isSoftwareRenderer(renderer)) scene_->textures().setAnisotropy(1);
+  software_ = TextureLibrary::isSoftwareRenderer(renderer);
+  if (software_) scene_->textures().setAnisotropy(1);
   fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
   fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
   fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());
@@ -67,8 +68,12 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   const RenderPipelineAsset pipeline = GraphicsQuality::current().trim(*profile);
   scene_->textures().setLimit(QualitySettings::masterTextureLimit);
   const float rs = std::clamp(pipeline.renderScale, 0.25f, 1.0f);
+  // Software GL pays for every sample in CPU time and memory: it gets the
+  // edge filter, a GPU multisamples.
+  const int aa = pipeline.antiAliasing;
+  post_->setEdgeFilter(aa == 1 || (aa > 1 && software_));
   post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))),
-               GraphicsQuality::current().effective().msaa);
+               software_ ? 0 : aa);
   scene_->render(engine, post_->width(), post_->height(), pipeline);
   effects_->render(engine, scene_->view(), fonts_->atlas, *fontTexture_, fonts_->ui, pipeline.maxParticles);
   Vec2 centre(0.5f);

@@ -68,6 +68,7 @@ class GameView {
   UiInput uiInput_;
   std::unique_ptr<HouseAdViewer> ads_;
   sky::Engine* engine_ = nullptr;
+  bool software_ = false;  // a software GL: no multisampling
 };
 
 }  // namespace desktop

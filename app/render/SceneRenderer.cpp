@@ -10,6 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/FollowCamera.h"
 
 namespace desktop {
 
@@ -20,6 +22,26 @@ namespace {
 constexpr float kCellSize = 200;     // metres per static-batch cell
 constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batched
 constexpr int kInstanceFloats = 20;  // model matrix + tint
+constexpr std::size_t kBatchAtOnceVertices = 24;
+constexpr float kOccluderAlpha = 0.3f;  // how much of a faded occluder still shows
+
+// Whether the segment a..b passes through the box.
+bool segmentHits(const Aabb& box, Vec3 a, Vec3 b) {
+  const Vec3 d = b - a;
+  float t0 = 0, t1 = 1;
+  for (int k = 0; k < 3; ++k) {
+    if (std::abs(d[k]) < 1e-6f) {
+      if (a[k] < box.min[k] || a[k] > box.max[k]) return false;
+      continue;
+    }
+    float near = (box.min[k] - a[k]) / d[k], far = (box.max[k] - a[k]) / d[k];
+    if (near > far) std::swap(near, far);
+    t0 = std::max(t0, near);
+    t1 = std::min(t1, far);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 
 std::uint64_t mixHash(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -46,6 +68,7 @@ std::uint64_t lookHash(const Material& m) {
   h = mixHash(h, floatBits(m.mainTextureScale.y));
   h = mixHash(h, floatBits(m.smoothness));
   h = mixHash(h, floatBits(m.metallic));
+  h = mixHash(h, floatBits(clearCoatOf(m)));
   if (m.shader == ShaderKind::Emissive) {
     const Color e = m.getColor("_EmissionColor");
     h = mixHash(h, floatBits(e.r) ^ (floatBits(e.g) << 1) ^ (floatBits(e.b) << 2));
@@ -54,6 +77,15 @@ std::uint64_t lookHash(const Material& m) {
 }
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+float clearCoatOf(const Material& m) {
+  const auto it = m.floats.find("_ClearCoat");
+  return it == m.floats.end() ? 0.0f : std::clamp(it->second, 0.0f, 1.0f);
+}
+
+namespace {
 
 // A sky dark enough to see stars by: the night's lighting rules apply.
 bool isNightSky(const RenderSettings& rs) {
@@ -144,12 +176,41 @@ void SceneRenderer::gather(Engine& engine) {
   if (frame_ % 120 == 0) std::erase_if(tracks_, [](const auto& kv) { return !kv.second.ref; });
 }
 
+bool SceneRenderer::batchedNow(const Item& it) {
+  const Track& t = tracks_[it.renderer];
+  if (t.moving) return false;
+  // Large meshes (terrain, merged track pieces) join a batch from their first
+  // frame: drawn instanced first, they would sit on the GPU twice.
+  return t.still >= kStillFrames || (*it.mesh)->vertices.size() >= kBatchAtOnceVertices;
+}
+
+// Moving things (obstacles, other cars) that stand between the driving
+// camera and its car are drawn see-through, so the car stays in view. The
+// follow camera pulls itself in front of colliders already; this covers
+// what it does not (drawn-only shapes, parts wider than their colliders).
+// Still scenery is merged into batches and left as it is.
+void SceneRenderer::fadeOccluders(const Camera& cam) {
+  const Object* rigObj = cam.object().parent();
+  FollowCamera* follow = rigObj ? rigObj->getComponent<FollowCamera>() : cam.object().getComponent<FollowCamera>();
+  if (!follow || !follow->enabled() || !follow->hasTarget()) return;
+  const Object* car = &follow->targetCar->object();
+  const Vec3 target = car->transform().position() + Vec3(0, follow->lookAtHeight, 0);
+  const Vec3 eye = view_.position;
+  for (Item& it : items_) {
+    if (it.transparent || !segmentHits(it.bounds, eye, target)) continue;
+    if (batchedNow(it)) continue;
+    // The car's own parts.
+    bool own = false;
+    for (const Object* o = &it.renderer->object(); o && !own; o = o->parent()) own = o == car;
+    if (!own) it.faded = true;
+  }
+}
+
 void SceneRenderer::buildStaticBatches() {
   std::unordered_map<std::uint64_t, std::vector<int>> groups;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& it = items_[i];
-    const Track& t = tracks_[it.renderer];
-    if (t.moving || t.still < kStillFrames) continue;
+    if (!batchedNow(it)) continue;
     const Vec3 c = it.bounds.center();
     std::uint64_t key = mixHash(it.look, it.transparent ? 3 : 1);
     key = mixHash(key, it.casts ? 5 : 7);
@@ -202,12 +263,11 @@ void SceneRenderer::buildDynamicGroups() {
   std::unordered_map<std::uint64_t, int> index;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& it = items_[i];
-    const Track& t = tracks_[it.renderer];
-    if (!t.moving && t.still >= kStillFrames) continue;
+    if (batchedNow(it)) continue;
     std::uint64_t key = mixHash(it.look, reinterpret_cast<std::uintptr_t>(it.mesh->get()));
-    key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0));
+    key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0) | (it.faded ? 4 : 0));
     auto [pos, fresh] = index.emplace(key, static_cast<int>(dynamic_.size()));
-    if (fresh) dynamic_.push_back(Group{it.material, it.mesh, it.transparent, it.casts, {}});
+    if (fresh) dynamic_.push_back(Group{it.material, it.mesh, it.transparent || it.faded, it.casts, it.faded, {}});
     dynamic_[pos->second].items.push_back(i);
   }
   stats_.instancedGroups = static_cast<int>(dynamic_.size());
@@ -221,6 +281,7 @@ void SceneRenderer::bindLook(const Material& m) {
   glUniform1i(surface_.uniform("uKind"), kindOf(m.shader));
   glUniform1f(surface_.uniform("uSmoothness"), std::clamp(m.smoothness, 0.0f, 1.0f));
   glUniform1f(surface_.uniform("uMetallic"), std::clamp(m.metallic, 0.0f, 1.0f));
+  glUniform1f(surface_.uniform("uClearCoat"), clearCoatOf(m));
   Color e = m.getColor("_EmissionColor");
   if (m.shader == ShaderKind::Emissive && e.r + e.g + e.b <= 0) e = {m.color.r * 0.6f, m.color.g * 0.6f, m.color.b * 0.6f, 1};
   glUniform3f(surface_.uniform("uEmission"), e.r, e.g, e.b);
@@ -241,7 +302,8 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
     if (!frustum.visible(it.bounds)) continue;
     const float* m = &it.model[0][0];
     instanceData_.insert(instanceData_.end(), m, m + 16);
-    instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, it.color.a});
+    const float alpha = g.faded && !depthOnly ? it.color.a * kOccluderAlpha : it.color.a;
+    instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, alpha});
   }
   if (instanceData_.empty()) return;
   const GLsizei count = static_cast<GLsizei>(instanceData_.size() / kInstanceFloats);
@@ -363,6 +425,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   stats_.lights = static_cast<int>(lights_.size());
 
   gather(engine);
+  fadeOccluders(*cam);
   buildStaticBatches();
   buildDynamicGroups();
 
@@ -416,6 +479,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   glUniform3f(surface_.uniform("uFogColor"), fogColor.x, fogColor.y, fogColor.z);
   glUniform3f(surface_.uniform("uFog"), view_.fog.x, view_.fog.y, view_.fog.z);
   glUniform3f(surface_.uniform("uSkyColor"), horizon.x, horizon.y, horizon.z);
+  glUniform3f(surface_.uniform("uSkyZenith"), zenith.x, zenith.y, zenith.z);
   glUniform1f(surface_.uniform("uTime"), static_cast<float>(engine.time().time));
   {
     float pos[kMaxLights * 4] = {}, col[kMaxLights * 4] = {}, dir[kMaxLights * 3] = {};

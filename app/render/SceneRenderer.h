@@ -24,6 +24,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderPipelineAsset.h"
 
+namespace sky {
+class Camera;
+}
+
 namespace desktop {
 
 // What the renderer knows about the view it drew, for the effects pass.
@@ -39,6 +43,10 @@ struct ViewInfo {
   sky::Vec3 fogColor{0};
   sky::Vec3 fog{0};
 };
+
+// The material's clear coat ("_ClearCoat", 0..1): how much of the sky its
+// glossy coat mirrors.
+float clearCoatOf(const sky::Material& m);
 
 class SceneRenderer {
  public:
@@ -74,6 +82,7 @@ class SceneRenderer {
     std::uint64_t look;
     bool transparent;
     bool casts;
+    bool faded = false;  // stands between the camera and its car: drawn see-through
   };
   struct Track {
     sky::Ref<sky::MeshRenderer> ref;
@@ -95,10 +104,13 @@ class SceneRenderer {
     const sky::MeshPtr* mesh;
     bool transparent;
     bool casts;
+    bool faded;
     std::vector<int> items;
   };
 
   void gather(sky::Engine& engine);
+  void fadeOccluders(const sky::Camera& cam);
+  bool batchedNow(const Item& it);
   void buildStaticBatches();
   void buildDynamicGroups();
   void bindLook(const sky::Material& m);

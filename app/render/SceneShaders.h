@@ -62,7 +62,9 @@ uniform float uSmoothness;
 uniform float uMetallic;
 uniform vec3 uEmission;
 uniform vec3 uSkyColor;
+uniform vec3 uSkyZenith;
 uniform float uTime;
+uniform float uClearCoat;     // 0 none .. 1 a full glossy coat that mirrors the sky
 // Point and spot lights near the camera: position and range; colour times
 // intensity and the cosine of the cone's edge (-1: no cone); the cone's axis.
 const int kMaxLights = 12;
@@ -92,6 +94,15 @@ vec3 localLights(vec3 n, vec3 albedo) {
   return sum;
 }
 
+// The game's own sky as an environment: the same gradient the sky pass
+// paints, the sea's blue below the horizon, and the sun's disc.
+vec3 environment(vec3 d) {
+  vec3 sky = mix(uSkyColor, uSkyZenith, pow(clamp(d.y, 0.0, 1.0), 0.5));
+  vec3 below = mix(uSkyColor * 0.8, vec3(0.06, 0.22, 0.36) * (0.35 + 0.65 * uSunColor), clamp(-d.y * 5.0, 0.0, 1.0));
+  vec3 c = d.y >= 0.0 ? sky : below;
+  return c + uSunColor * pow(max(dot(d, -uSunDir), 0.0), 600.0) * 6.0;
+}
+
 float sunShadow(vec3 n) {
   if (uShadowStrength <= 0.0) return 1.0;
   vec3 p = vShadowPos.xyz / vShadowPos.w;
@@ -111,11 +122,26 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCamPos - vWorld);
+  float camDist = length(uCamPos - vWorld);
   if (uKind == 5) {
+    // The ripple picture again, turned and at an unrelated scale, drifting
+    // the other way: where the two tiles cross no repeat lines up. Far off
+    // the ripples give way to the water's own colour.
+    vec2 w = vWorld.xz;
+    vec2 uv2 = mat2(0.8, -0.6, 0.6, 0.8) * w * 0.0137 + vec2(-0.011, 0.007) * uTime;
+    vec2 uv3 = mat2(0.28, 0.96, -0.96, 0.28) * w * 0.0041 + vec2(0.004, 0.003) * uTime;
+    vec3 ripples = (texture(uTex, vUv).rgb * 0.34 + texture(uTex, uv2).rgb * 0.33 + texture(uTex, uv3).rgb * 0.33);
+    ripples = mix(ripples, vec3(0.2, 0.5, 0.75), smoothstep(40.0, 350.0, camDist) * 0.8);
+    albedo.rgb = ripples * vColor.rgb;
+    // Swell from wave trains along unrelated directions (axis-aligned ones
+    // beat into a grid), calming with distance where they would shimmer.
     float t = uTime * 1.3;
-    vec2 q = vWorld.xz * 0.35;
-    n = normalize(n + vec3(0.08 * sin(q.x * 2.1 + t) + 0.05 * sin(q.y * 3.3 - t * 1.7), 0.0,
-                           0.08 * cos(q.y * 1.9 + t * 0.8) + 0.05 * cos(q.x * 2.7 + t * 1.3)));
+    float calm = 1.0 - 0.8 * smoothstep(30.0, 260.0, camDist);
+    float w1 = dot(w, vec2(0.8, 0.6)) * 0.74, w2 = dot(w, vec2(-0.5, 0.866)) * 1.13, w3 = dot(w, vec2(0.28, -0.96)) * 0.53;
+    float w4 = dot(w, vec2(-0.96, -0.28)) * 0.21;
+    vec2 slope = vec2(0.8, 0.6) * 0.07 * cos(w1 + t) + vec2(-0.5, 0.866) * 0.05 * cos(w2 - t * 1.4) +
+                 vec2(0.28, -0.96) * 0.05 * cos(w3 + t * 0.8) + vec2(-0.96, -0.28) * 0.04 * cos(w4 - t * 0.5);
+    n = normalize(n + vec3(slope.x, 0.0, slope.y) * calm);
   }
   vec3 color;
   if (uKind == 1) {
@@ -134,14 +160,24 @@ void main() {
     vec3 highlightColor = mix(vec3(1.0), albedo.rgb, uMetallic);
     color = diffuseColor * (ambient + uSunColor * ndl * sh) + highlightColor * uSunColor * highlight * sh;
     if (uLightCount > 0) color += localLights(n, diffuseColor);
+    if (uClearCoat > 0.0) {
+      // A clear coat over the base: it mirrors the sky by the Fresnel term,
+      // faintly head-on and strongly at grazing angles; a metal tints what
+      // it mirrors with its own colour.
+      float ndv = max(dot(n, v), 0.0);
+      float fresnel = 0.04 + 0.96 * pow(1.0 - ndv, 5.0);
+      vec3 env = environment(reflect(-v, n)) * mix(vec3(1.0), albedo.rgb, uMetallic) * mix(1.0, sh, 0.5);
+      float k = uClearCoat * mix(0.05 + 0.15 * uMetallic, 1.0, fresnel);
+      color = mix(color, env, k * 0.8);
+      if (uKind == 2) albedo.a = max(albedo.a, min(1.0, fresnel * uClearCoat * 1.2));
+    }
     if (uKind == 5) {
       float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
       color = mix(color, uSkyColor, 0.15 + 0.55 * fresnel);
       albedo.a = max(albedo.a, 0.82);
     }
   }
-  float d = length(uCamPos - vWorld);
-  float f = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  float f = uFog.z * clamp((camDist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, f), albedo.a);
 }
 )";

@@ -420,6 +420,13 @@ std::vector<Entry> buildTable() {
     }
     m.polygon(p, rgb(0.9f, 0.65f, 0.1f));
   }, false);
+  add("lamp_glow", [](Img& m) {
+    m.each([](float u, float v) {
+      const float r = std::min(1.0f, std::hypot(u - 0.5f, v - 0.5f) * 2);
+      const float a = (1 - r) * (1 - r);
+      return Rgba{1, 1, 1, a * (0.6f + 0.4f * smooth(0.35f, 0.0f, r))};
+    });
+  }, false);
   add("sparkle", [](Img& m) {
     m.each([](float u, float v) {
       const float x = std::fabs(u - 0.5f) * 2, y = std::fabs(v - 0.5f) * 2;
@@ -448,9 +455,12 @@ std::vector<Entry> buildTable() {
     });
   });
   add("sea_waves", [](Img& m) {
+    // Ripples from warped noise: crests without a lattice the eye can find.
     m.each([](float u, float v) {
-      const float w = 0.5f + 0.5f * std::sin((u * 4 + noise(u, v, 4, 21) * 2) * 6.2832f) * std::sin(v * 4 * 6.2832f);
-      return mix(rgb(0.1f, 0.42f, 0.7f), rgb(0.35f, 0.7f, 0.9f), w * w);
+      const float warp = fbm(u, v, 21, 2);
+      const float crest = std::fabs(std::sin((fbm(u + warp * 0.3f, v, 22, 4) * 3 + v * 2) * 6.2832f));
+      const float w = 0.55f * (1 - crest) * (1 - crest) + 0.45f * fbm(u, v, 23, 8);
+      return mix(rgb(0.1f, 0.42f, 0.7f), rgb(0.35f, 0.7f, 0.9f), w);
     });
   });
   add("grass", [](Img& m) {
@@ -464,6 +474,11 @@ std::vector<Entry> buildTable() {
     m.each([](float u, float v) {
       const float strata = fract(v * 6 + fbm(u, v, 17, 2) * 0.8f);
       return mix(rgb(0.55f, 0.5f, 0.44f), rgb(0.42f, 0.37f, 0.32f), strata * 0.7f + fbm(u, v, 19, 8) * 0.3f);
+    });
+  });
+  add("terrain_detail", [](Img& m) {
+    m.each([](float u, float v) {
+      return grey(0.86f + 0.1f * fbm(u, v, 71, 4) + 0.04f * hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 72));
     });
   });
   add("snow", [](Img& m) { m.each([](float u, float v) { return mix(rgb(0.98f, 0.99f, 1), rgb(0.78f, 0.85f, 0.95f), fbm(u, v, 31, 4) - 0.2f); }); });

@@ -20,6 +20,7 @@
 #include "Scripts/NosHolder.h"
 #include "Scripts/PlayerCar.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Billboard.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,13 @@ MaterialPtr textured(std::string name, Color c, std::string_view tex, float meta
   return m;
 }
 
+// A glossy coat that mirrors the sky (see the renderer): 1 for paint and
+// glass, less for satin finishes.
+MaterialPtr coated(MaterialPtr m, float coat) {
+  m->floats["_ClearCoat"] = coat;
+  return m;
+}
+
 Object* node(Engine& e, Object* parent, const std::string& name, Vec3 pos = {}) {
   Object* o = e.createObject(name, parent);
   o->transform().setLocalPosition(pos);
@@ -53,6 +61,50 @@ MeshRenderer* draw(Object* o, std::shared_ptr<Mesh> mesh, MaterialPtr m) {
   r->setSharedMaterial(std::move(m));
   return r;
 }
+
+// Soft halos over the head and tail lamps, turned to the camera, so the
+// lamps read as lit by day and glow at night. Where the lamps are comes
+// from the lamp mesh: head lamps are its warm white vertices, tail lamps its
+// red ones, split left and right.
+void addLampGlows(Engine& e, Object* lights, const Mesh& lamps) {
+  auto glowMaterial = [](const char* name, Color c) {
+    auto m = makeMaterial(name, c, ShaderKind::Transparent);
+    m->mainTexture = std::string(textures::LampGlow);
+    return m;
+  };
+  static const MaterialPtr headGlow = glowMaterial("Head Lamp Glow", {1, 0.95f, 0.82f, 0.6f});
+  static const MaterialPtr tailGlow = glowMaterial("Tail Lamp Glow", {1, 0.12f, 0.08f, 0.7f});
+  static const std::shared_ptr<Mesh> quad = [] {
+    auto m = std::make_shared<Mesh>();
+    m->append(*Mesh::plane(1, 1), glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)));
+    return m;
+  }();
+  if (lamps.colors.size() != lamps.vertices.size()) return;
+  struct Cluster {
+    Vec3 sum{0};
+    int n = 0;
+  };
+  Cluster clusters[4];  // head left, head right, tail left, tail right
+  for (std::size_t i = 0; i < lamps.vertices.size(); ++i) {
+    const Color c = lamps.colors[i];
+    const bool head = c.g > 0.8f, tail = c.g < 0.2f && c.r > 0.8f;
+    if (!head && !tail) continue;
+    Cluster& k = clusters[(tail ? 2 : 0) + (lamps.vertices[i].x > 0 ? 1 : 0)];
+    k.sum += lamps.vertices[i];
+    ++k.n;
+  }
+  for (int j = 0; j < 4; ++j) {
+    if (clusters[j].n == 0) continue;
+    const bool tail = j >= 2;
+    const Vec3 at = clusters[j].sum / static_cast<float>(clusters[j].n) + Vec3(0, 0, tail ? -0.12f : 0.12f);
+    Object* o = node(e, lights, tail ? "TailGlow" : "HeadGlow", at);
+    o->addComponent<Billboard>();
+    const float size = tail ? 0.7f : 0.9f;
+    o->transform().setLocalScale(Vec3(size));
+    draw(o, quad, tail ? tailGlow : headGlow)->castShadows = false;
+  }
+}
+
 
 Mat4 at(Vec3 p) { return glm::translate(Mat4(1), p); }
 
@@ -96,7 +148,7 @@ WheelLayout wheelLayout(const CarModel& s) {
 // Spoiler j: 0 none, then wings of growing size and height, standing on
 // the deck (or the roof, on the tall-tailed bodies) near the tail.
 void addSpoilers(Engine& e, Object* car, const BodyLoft& body, const std::string& key, MaterialPtr paint) {
-  static const MaterialPtr carbon = textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f);
+  static const MaterialPtr carbon = coated(textured("Carbon", {0.1f, 0.1f, 0.11f, 1}, {}, 0.3f, 0.7f), 0.5f);
   Object* group = node(e, car, "Spoilers");
   for (int j = 0; j < kSpoilers; ++j) {
     Object* sp = node(e, group, "Spoiler " + std::to_string(j));
@@ -128,7 +180,7 @@ void addSpoilers(Engine& e, Object* car, const BodyLoft& body, const std::string
 // Exhaust j: one to three pipes, out of the rear valance.
 void addExhausts(Engine& e, Object* car, const BodyLoft& body, const std::string& key) {
   Object* group = node(e, car, "Exhausts");
-  static const MaterialPtr chrome = textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f);
+  static const MaterialPtr chrome = coated(textured("Chrome", {0.85f, 0.85f, 0.9f, 1}, {}, 1, 0.9f), 1);
   for (int j = 0; j < kExhausts; ++j) {
     Object* ex = node(e, group, "Exhaust " + std::to_string(j));
     auto mesh = sharedMesh(key + "/exhaust" + std::to_string(j), [&] {
@@ -158,7 +210,7 @@ void addExhausts(Engine& e, Object* car, const BodyLoft& body, const std::string
 void addWheels(Engine& e, Object* car, const CarModel& s, const std::string& key, std::vector<Ref<CarWheel>>& list) {
   static const char* kNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
   static const MaterialPtr rubber = textured("Tyre", {0.16f, 0.16f, 0.17f, 1}, textures::Tyre, 0, 0.15f);
-  static const MaterialPtr alloy = textured("Rim Alloy", {1, 1, 1, 1}, {}, 0.85f, 0.75f);
+  static const MaterialPtr alloy = coated(textured("Rim Alloy", {0.86f, 0.87f, 0.9f, 1}, {}, 0.9f, 0.8f), 0.85f);
   for (int w = 0; w < 4; ++w) {
     Object* mount = node(e, car, kNames[w], wheelMount(s, w));
     auto* wheel = mount->addComponent<CarWheel>();
@@ -244,7 +296,7 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
     decal = m.decal;
     plate = m.namePlate;
   } else {
-    paint = textured("AI Paint " + std::to_string(number), s.factoryColor, textures::CarPaint, 0.5f, 0.8f);
+    paint = coated(textured("AI Paint " + std::to_string(number), s.factoryColor, textures::CarPaint, 0.5f, 0.8f), 1);
     decal = textured("AI Decal", {1, 1, 1, 1}, textures::Decal[static_cast<std::size_t>(number)], 0, 0.4f,
                      ShaderKind::Transparent);
     plate = textured("AI Plate", {1, 1, 1, 1}, textures::NamePlate, 0, 0.3f);
@@ -263,7 +315,7 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
   static const MaterialPtr trim = textured("Car Trim", {1, 1, 1, 1}, {}, 0.1f, 0.35f);
   static const MaterialPtr lamps = [] {
     auto m = textured("Car Lights", {1, 1, 1, 1}, {}, 0, 0.9f, ShaderKind::Emissive);
-    m->setColor("_EmissionColor", {0.12f, 0.1f, 0.1f, 1});
+    m->setColor("_EmissionColor", {0.3f, 0.26f, 0.24f, 1});
     return m;
   }();
   draw(node(e, car, "Body"), part("/body", &BodyLoft::Meshes::body), paint);
@@ -343,7 +395,10 @@ Object* buildCar(Engine& e, const CarModel& s, int number, bool player) {
   }
   // Last among the children, so the parts above keep their places.
   draw(node(e, car, "Trim"), part("/trim", &BodyLoft::Meshes::trim), trim);
-  draw(node(e, car, "Lights"), part("/lights", &BodyLoft::Meshes::lights), lamps);
+  Object* lightsObj = node(e, car, "Lights");
+  const auto lightsMesh = part("/lights", &BodyLoft::Meshes::lights);
+  draw(lightsObj, lightsMesh, lamps);
+  addLampGlows(e, lightsObj, *lightsMesh);
   if (player) addCarManager(*car, number);
   return car;
 }
@@ -356,16 +411,16 @@ CarMaterials& carMaterials(int number) {
     for (int n = 1; n <= kPlayerCarCount; ++n) {
       CarMaterials& m = out[static_cast<std::size_t>(n - 1)];
       const std::string tag = " Car" + std::to_string(n);
-      m.paint = textured("Paint" + tag, playerCar(n).factoryColor, textures::CarPaint, 0.5f, 0.85f);
+      m.paint = coated(textured("Paint" + tag, playerCar(n).factoryColor, textures::CarPaint, 0.5f, 0.85f), 1);
       m.decal = textured("Decal" + tag, {1, 1, 1, 1}, textures::Decal[0], 0, 0.4f, ShaderKind::Transparent);
       m.namePlate = textured("NamePlate" + tag, {1, 1, 1, 1}, textures::NamePlates[0], 0, 0.3f);
-      for (std::string_view c : textures::Camo) m.camo.push_back(textured(std::string(c) + tag, {1, 1, 1, 1}, c, 0.2f, 0.4f));
-      for (std::string_view v : textures::Vinyl) m.vinyl.push_back(textured(std::string(v) + tag, {1, 1, 1, 1}, v, 0.4f, 0.7f));
+      for (std::string_view c : textures::Camo) m.camo.push_back(coated(textured(std::string(c) + tag, {1, 1, 1, 1}, c, 0.2f, 0.4f), 0.35f));
+      for (std::string_view v : textures::Vinyl) m.vinyl.push_back(coated(textured(std::string(v) + tag, {1, 1, 1, 1}, v, 0.4f, 0.7f), 0.85f));
       for (int k = 0; k < 10; ++k) {
         const float h = static_cast<float>(k) / 10.0f;
         const Color c{0.5f + 0.5f * std::cos(6.283f * h), 0.5f + 0.5f * std::cos(6.283f * (h - 0.33f)),
                       0.5f + 0.5f * std::cos(6.283f * (h - 0.66f)), 1};
-        m.paintSlots.push_back(textured("Paint " + std::to_string(k) + tag, c, textures::CarPaint, 0.5f, 0.85f));
+        m.paintSlots.push_back(coated(textured("Paint " + std::to_string(k) + tag, c, textures::CarPaint, 0.5f, 0.85f), 1));
       }
     }
     return out;
@@ -383,7 +438,7 @@ const std::vector<MaterialPtr>& windowTints() {
                          {0.55f, 0.22f, 0.04f, 0.86f}};
     std::vector<MaterialPtr> out;
     for (int k = 0; k < 10; ++k)
-      out.push_back(textured("Window Tint " + std::to_string(k), c[k], textures::Window, 0.1f, 0.95f, ShaderKind::Transparent));
+      out.push_back(coated(textured("Window Tint " + std::to_string(k), c[k], textures::Window, 0.1f, 0.95f, ShaderKind::Transparent), 1));
     return out;
   }();
   return tints;

@@ -9,6 +9,8 @@
 #include "content/Textures.h"
 #include "content/environment/CarEffects.h"
 #include "content/environment/DayNightLighting.h"
+#include "content/environment/BalloonCluster.h"
+#include "content/environment/IslandGroup.h"
 #include "content/levels/Geometry.h"
 #include "content/levels/LevelGenerator.h"
 #include "platform/render/Light.h"
@@ -19,13 +21,6 @@ namespace content {
 using namespace sky;
 
 namespace {
-
-MaterialPtr terrain(const char* name, Color c, std::string_view tex) {
-  auto m = makeMaterial(name, c);
-  m->mainTexture = std::string(tex);
-  m->mainTextureScale = {40, 40};
-  return m;
-}
 
 // The world round the track casts no shadows.
 Object* drawn(Engine& e, Object* parent, const char* name, MeshBuilder& mb, MaterialPtr m) {
@@ -44,32 +39,24 @@ struct Scatter {
 
 // Peaks either side of the corridor the tracks fly along (x within about
 // 250 m of 0, z from -100 to 2000), so they frame the view without ever
-// standing under a track.
-void peaks(MeshBuilder& body, MeshBuilder& caps, std::uint32_t seed, float heightScale, Color bodyTint, Color capTint,
-           bool mesas) {
+// standing under a track: each rises from an island of its own.
+Object* variant(Engine& e, Object* parent, const char* name, std::uint32_t seed, IslandStyle style, float heightScale) {
+  Object* v = e.createObject(name, parent);
+  auto* group = v->addComponent<IslandGroup>();
+  group->groundName = name;
+  group->vegetation = 0.3f;
   Scatter r{seed};
   for (int i = 0; i < 28; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
-    const Vec3 c{side * r.in(380, 900), 0, r.in(-300, 2100)};
-    const float rad = r.in(70, 160), h = r.in(90, 260) * heightScale;
-    if (mesas) {
-      body.add(*Mesh::cylinder(rad, h, 10), glm::translate(Mat4(1), c + Vec3(0, h * 0.5f, 0)), bodyTint);
-      caps.add(*Mesh::cylinder(rad * 1.02f, 4, 10), glm::translate(Mat4(1), c + Vec3(0, h, 0)), capTint);
-    } else {
-      body.add(*Mesh::sphere(1, 14), glm::scale(glm::translate(Mat4(1), c), Vec3(rad, h, rad)), bodyTint);
-      caps.add(*Mesh::sphere(1, 10), glm::scale(glm::translate(Mat4(1), c + Vec3(0, h * 0.78f, 0)), Vec3(rad * 0.42f, h * 0.25f, rad * 0.42f)),
-               capTint);
-    }
+    IslandShape shape;
+    shape.centre = {side * r.in(420, 900), kSeaHeight, r.in(-300, 2100)};
+    shape.radius = r.in(90, 190);
+    shape.height = r.in(90, 260) * heightScale;
+    shape.stretch = r.in(0.8f, 1.3f);
+    shape.seed = seed * 100 + static_cast<std::uint32_t>(i);
+    shape.style = style;
+    group->shapes.push_back(shape);
   }
-}
-
-Object* variant(Engine& e, Object* parent, const char* name, std::uint32_t seed, MaterialPtr body, MaterialPtr cap,
-                float heightScale, bool mesas, Color bodyTint, Color capTint) {
-  Object* v = e.createObject(name, parent);
-  MeshBuilder b, c;
-  peaks(b, c, seed, heightScale, bodyTint, capTint, mesas);
-  drawn(e, v, "Slopes", b, std::move(body));
-  drawn(e, v, "Tops", c, std::move(cap));
   return v;
 }
 
@@ -92,15 +79,19 @@ Object* buildEnvironment(Engine& e) {
     s->horizontalScrollSpeed = 0.01f;
     s->verticalScrollSpeed = 0.02f;
   }
-  // The home island under the start, with a beach ring.
+  // The home island under the start: a green island with a beach, palms
+  // and rocks, low enough to stay under the start's deck.
   {
-    MeshBuilder land, beach;
-    land.add(*Mesh::sphere(1, 20), glm::scale(Mat4(1), Vec3(160, 9, 200)), {0.4f, 0.65f, 0.3f, 1});
-    beach.add(*Mesh::cylinder(210, 1.2f, 28), glm::scale(glm::translate(Mat4(1), Vec3(0, 0.2f, 0)), Vec3(1, 1, 1.2f)),
-              {0.95f, 0.87f, 0.65f, 1});
+    IslandShape home;
+    home.centre = {0, kSeaHeight, 20};
+    home.radius = 170;
+    home.stretch = 1.25f;
+    home.height = 24;
+    home.seed = 3;
     Object* ground = e.createObject("Ground", root);
-    drawn(e, ground, "Island", land, terrain("Grass", {1, 1, 1, 1}, textures::Grass));
-    drawn(e, ground, "Beach", beach, terrain("Sand", {1, 1, 1, 1}, textures::Sand));
+    auto* group = ground->addComponent<IslandGroup>();
+    group->groundName = "Home Island";
+    group->shapes.push_back(home);
   }
   // Sun and moon; DayNightLighting picks one.
   Object* sun = e.createObject("Sun", root);
@@ -121,7 +112,7 @@ Object* buildEnvironment(Engine& e) {
   // Scenery of the levels: clouds and distant islets along the corridor.
   Object* others = e.createObject("AllOtherLvls", root);
   {
-    MeshBuilder clouds, islets;
+    MeshBuilder clouds;
     Scatter r{77};
     for (int i = 0; i < 40; ++i) {
       const Vec3 c{r.in(-700, 700), r.in(130, 220), r.in(-200, 2200)};
@@ -130,32 +121,30 @@ Object* buildEnvironment(Engine& e) {
                    glm::scale(glm::translate(Mat4(1), c + Vec3(static_cast<float>(k) * 14 - 14, 0, 0)), Vec3(22, 9, 16)),
                    {1, 1, 1, 0.9f});
     }
+    Object* isletRoot = e.createObject("Islets", others);
+    auto* islets = isletRoot->addComponent<IslandGroup>();
+    islets->groundName = "Islet Ground";
     for (int i = 0; i < 18; ++i) {
       const float side = i % 2 == 0 ? -1.0f : 1.0f;
-      const Vec3 c{side * r.in(260, 360), 0, r.in(0, 2000)};
-      islets.add(*Mesh::sphere(1, 12), glm::scale(glm::translate(Mat4(1), c), Vec3(r.in(25, 50), r.in(8, 20), r.in(25, 50))),
-                 {0.45f, 0.62f, 0.35f, 1});
+      IslandShape islet;
+      islet.centre = {side * r.in(270, 370), kSeaHeight, r.in(0, 2000)};
+      islet.radius = r.in(28, 55);
+      islet.height = r.in(8, 24);
+      islet.stretch = r.in(0.8f, 1.3f);
+      islet.seed = 500 + static_cast<std::uint32_t>(i);
+      islets->shapes.push_back(islet);
     }
     auto cloudMat = makeMaterial("Clouds", {1, 1, 1, 0.85f}, ShaderKind::Transparent);
     drawn(e, others, "Clouds", clouds, cloudMat);
-    drawn(e, others, "Islets", islets, terrain("Islet Grass", {1, 1, 1, 1}, textures::Grass));
   }
   others->setActive(false);
 
   // Terrain variants: green hills, desert mesas, snow peaks, volcanic isles.
   Object* terrainRoot = e.createObject("Terrain", root);
-  Object* v0 = variant(e, terrainRoot, "Green Hills", 11, terrain("Hills", {1, 1, 1, 1}, textures::Grass),
-                       terrain("Hill Rock", {1, 1, 1, 1}, textures::Rock), 0.8f, false, {0.45f, 0.7f, 0.35f, 1},
-                       {0.6f, 0.58f, 0.52f, 1});
-  Object* v1 = variant(e, terrainRoot, "Desert Mesas", 23, terrain("Mesa", {1, 1, 1, 1}, textures::Sand),
-                       terrain("Mesa Top", {1, 1, 1, 1}, textures::Rock), 0.6f, true, {0.85f, 0.55f, 0.35f, 1},
-                       {0.75f, 0.45f, 0.3f, 1});
-  Object* v2 = variant(e, terrainRoot, "Snow Peaks", 37, terrain("Peak", {1, 1, 1, 1}, textures::Rock),
-                       terrain("Snow", {1, 1, 1, 1}, textures::Snow), 1.4f, false, {0.5f, 0.5f, 0.55f, 1},
-                       {0.97f, 0.98f, 1, 1});
-  Object* v3 = variant(e, terrainRoot, "Volcanic Isles", 51, terrain("Basalt", {1, 1, 1, 1}, textures::Lava),
-                       terrain("Ember", {1, 0.5f, 0.15f, 1}, textures::Lava), 1.1f, false, {0.2f, 0.18f, 0.18f, 1},
-                       {1, 0.45f, 0.1f, 1});
+  Object* v0 = variant(e, terrainRoot, "Green Hills", 11, IslandStyle::Green, 0.8f);
+  Object* v1 = variant(e, terrainRoot, "Desert Mesas", 23, IslandStyle::Mesa, 0.6f);
+  Object* v2 = variant(e, terrainRoot, "Snow Peaks", 37, IslandStyle::Snow, 1.4f);
+  Object* v3 = variant(e, terrainRoot, "Volcanic Isles", 51, IslandStyle::Volcanic, 1.1f);
   v1->setActive(false);
   v2->setActive(false);
   v3->setActive(false);
@@ -167,21 +156,10 @@ Object* buildEnvironment(Engine& e) {
   // start whose colours change with the level.
   Object* dressing = e.createObject("Level Dressing", root);
   auto* settings = root->addComponent<EnvironmentLevelSettings>();
-  auto balloonMat = makeMaterial("Balloon", {1, 1, 1, 1});
   for (int n = 0; n < kLevelCount; ++n) {
-    MeshBuilder b;
-    Scatter r{static_cast<std::uint32_t>(1000 + n)};
-    for (int k = 0; k < 3; ++k) {
-      const Vec3 c{r.in(-120, 120) + (k - 1) * 70.0f, r.in(85, 130), r.in(40, 260)};
-      const float hue = std::fmod(static_cast<float>(n) * 0.137f + static_cast<float>(k) * 0.31f, 1.0f);
-      const Color tint{0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
-                       0.5f + 0.5f * std::cos(6.283f * (hue - 0.66f)), 1};
-      b.add(*Mesh::sphere(6, 12), glm::scale(glm::translate(Mat4(1), c), Vec3(1, 1.2f, 1)), tint);
-      b.add(*Mesh::box({2, 1.5f, 2}), glm::translate(Mat4(1), c - Vec3(0, 9.5f, 0)), {0.55f, 0.38f, 0.2f, 1});
-    }
-    Object* entry = drawn(e, dressing, "Balloons", b, balloonMat);
-    entry->setName("Balloons " + std::to_string(n + 1));
+    Object* entry = e.createObject("Balloons " + std::to_string(n + 1), dressing);
     entry->setActive(false);
+    entry->addComponent<BalloonCluster>()->level = n;
     settings->environmentlvl.push_back(entry);
   }
   return root;

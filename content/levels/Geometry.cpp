@@ -37,6 +37,15 @@ void MeshBuilder::add(const sky::Mesh& part, const Mat4& m, Color tint) {
   mesh_->append(tinted, m);
 }
 
+void MeshBuilder::addPainted(const sky::Mesh& part, const Mat4& m) {
+  if (part.colors.size() == part.vertices.size()) {
+    if (mesh_->colors.size() < mesh_->vertices.size()) mesh_->colors.resize(mesh_->vertices.size(), Color{1, 1, 1, 1});
+    mesh_->append(part, m);
+  } else {
+    add(part, m);
+  }
+}
+
 std::shared_ptr<sky::Mesh> MeshBuilder::finish() {
   mesh_->recalculateBounds();
   // Appending part by part leaves the arrays up to twice their size, and

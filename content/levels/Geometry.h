@@ -40,6 +40,8 @@ class MeshBuilder {
   void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec2 (&uv)[4], Color tint = {1, 1, 1, 1});
   // A primitive placed by `m` and tinted.
   void add(const sky::Mesh& part, const Mat4& m, Color tint = {1, 1, 1, 1});
+  // A part placed by `m` that keeps its own vertex colours (white if none).
+  void addPainted(const sky::Mesh& part, const Mat4& m);
   bool empty() const { return mesh_->indices.empty(); }
   std::shared_ptr<sky::Mesh> finish();
 

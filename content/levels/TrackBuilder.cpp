@@ -146,12 +146,20 @@ void addPillars(const DeckSection& s, MeshBuilder& out) {
   }
 }
 
+// Round posts on plinths, banded red and white, with a cap: the gate's
+// frame (drawn only; the gate's trigger is the line's).
 void gatePosts(MeshBuilder& stands, const Pose& p, float width, float height) {
-  for (float s : {-1.0f, 1.0f})
-    stands.add(*Mesh::box({0.6f, height, 0.6f}),
-               poseMatrix(p.position + rightOf(p.heading) * (s * (width * 0.5f + 0.6f)) + Vec3(0, height * 0.5f, 0),
-                          p.heading),
-               {0.95f, 0.95f, 0.95f, 1});
+  static const auto band = Mesh::cylinder(0.36f, 1, 12);
+  for (float s : {-1.0f, 1.0f}) {
+    const Vec3 foot = p.position + rightOf(p.heading) * (s * (width * 0.5f + 0.6f));
+    stands.add(*Mesh::box({1.0f, 0.5f, 1.0f}), poseMatrix(foot + Vec3(0, 0.25f, 0), p.heading), {0.35f, 0.37f, 0.42f, 1});
+    const int bands = 5;
+    const float h = (height - 0.5f) / bands;
+    for (int k = 0; k < bands; ++k)
+      stands.add(*band, poseMatrix(foot + Vec3(0, 0.5f + h * (static_cast<float>(k) + 0.5f), 0), p.heading, {}, {1, h, 1}),
+                 k % 2 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.85f, 0.15f, 0.12f, 1});
+    stands.add(*Mesh::sphere(0.45f, 8), poseMatrix(foot + Vec3(0, height, 0), p.heading), {0.95f, 0.95f, 0.95f, 1});
+  }
 }
 
 Object* banner(Engine& e, Object* parent, float width, float height, MaterialPtr material, bool newer) {

@@ -70,8 +70,13 @@ void buildBackdrop(Engine& e) {
   auto hazard = textured("Menu Hazard", {1, 1, 1, 1}, textures::Hazard, {2, 1});
   auto cloud = makeMaterial("Menu Cloud", {1, 1, 1, 0.9f}, ShaderKind::Transparent);
 
-  // The floating island under the garage stand.
-  drawn(e, world, "Island", Mesh::cylinder(26, 3, 28), grass, {0, -1.5f, 0});
+  // The showroom's plinth floating under the garage stand: dark polished
+  // stone in two steps over a rock base.
+  auto stone = makeMaterial("Showroom Stone", {0.2f, 0.22f, 0.27f, 1});
+  stone->smoothness = 0.8f;
+  stone->floats["_ClearCoat"] = 0.5f;
+  drawn(e, world, "Island", Mesh::cylinder(26, 3, 64), stone, {0, -1.5f, 0});
+  drawn(e, world, "IslandStep", Mesh::cylinder(28, 1.2f, 64), grass, {0, -3.6f, 0});
   drawn(e, world, "IslandRock", Mesh::cylinder(22, 14, 20), rock, {0, -10, 0});
 
   // A stunt line across the sky: a run-up, a kicker ramp, a gap and a
@@ -115,12 +120,31 @@ void buildBackdrop(Engine& e) {
 
 void buildStand(Engine& e, MenuWorld& w) {
   w.storeAssets = e.createObject("store_assets");
-  auto floor = textured("Garage Floor", {0.75f, 0.78f, 0.85f, 1}, textures::Concrete, {4, 4});
+  // A showroom: a dark floor polished to a mirror of the sky, a brushed
+  // metal turntable in a glowing ring, and key lights on stands.
+  auto floor = makeMaterial("Garage Floor", {0.1f, 0.11f, 0.14f, 1});
+  floor->smoothness = 0.92f;
+  floor->floats["_ClearCoat"] = 1;
+  auto deck = makeMaterial("Turntable Metal", {0.55f, 0.57f, 0.6f, 1});
+  deck->metallic = 0.85f;
+  deck->smoothness = 0.7f;
+  deck->floats["_ClearCoat"] = 0.6f;
   auto ring = makeMaterial("Garage Ring", {0.2f, 0.7f, 1, 1}, ShaderKind::Emissive);
   // Stacked with clear gaps: coplanar tops flicker (the island's top is at 0).
-  drawn(e, w.storeAssets, "Floor", Mesh::cylinder(9, 0.2f, 40), floor, kStand + Vec3(0, 0.0f, 0));
-  drawn(e, w.storeAssets, "GlowRing", Mesh::cylinder(4.1f, 0.06f, 40), ring, kStand + Vec3(0, 0.11f, 0));
-  w.turntable = drawn(e, w.storeAssets, "Turntable", Mesh::cylinder(3.8f, 0.3f, 40), floor, kStand + Vec3(0, 0.25f, 0));
+  drawn(e, w.storeAssets, "Floor", Mesh::cylinder(9, 0.2f, 72), floor, kStand + Vec3(0, 0.0f, 0));
+  drawn(e, w.storeAssets, "GlowRing", Mesh::cylinder(4.1f, 0.06f, 72), ring, kStand + Vec3(0, 0.11f, 0));
+  w.turntable = drawn(e, w.storeAssets, "Turntable", Mesh::cylinder(3.8f, 0.3f, 72), deck, kStand + Vec3(0, 0.25f, 0));
+  // Key lights: a softbox on a stand either side behind the car, and one
+  // above the back; they glow whatever the hour.
+  auto softbox = makeMaterial("Softbox", {1, 0.97f, 0.9f, 1}, ShaderKind::Emissive);
+  softbox->setColor("_EmissionColor", {0.6f, 0.58f, 0.55f, 1});
+  auto standMetal = makeMaterial("Light Stand", {0.08f, 0.08f, 0.09f, 1});
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec3 foot = kStand + Vec3(side * 6.5f, 0, 4.5f);
+    drawn(e, w.storeAssets, "KeyLightPole", Mesh::cylinder(0.06f, 3.4f, 8), standMetal, foot + Vec3(0, 1.8f, 0));
+    drawn(e, w.storeAssets, "KeyLight", Mesh::box({1.4f, 1.0f, 0.12f}), softbox, foot + Vec3(0, 3.5f, 0),
+          {20, side * 35.0f, 0});
+  }
   Object* carSpot = place(e, w.turntable, "CarSpot", {0, 0.15f, 0});
   // Front three-quarters to the garage's main camera, which looks along +Z.
   carSpot->transform().setLocalRotation(Transform::fromEuler({0, 210, 0}));

@@ -38,6 +38,8 @@ inline constexpr std::string_view premiumcar = "premiumcar";
 // Settings and profile.
 inline constexpr std::string_view sound = "sound";
 inline constexpr std::string_view carcontrols = "carcontrols";
+// 1: the run's HUD shows no speed, nitro, progress or race gauges.
+inline constexpr std::string_view HudGaugesHidden = "HudGaugesHidden";
 inline constexpr std::string_view Name = "Name";
 inline constexpr std::string_view Avatar = "Avatar";
 inline constexpr std::string_view Flag = "Flag";

@@ -61,6 +61,7 @@ RenderPipelineAsset GraphicsQuality::trim(const RenderPipelineAsset& profile) co
   p.shadowResolution = profile.shadows() && q.shadowResolution > 0 ? std::min(profile.shadowResolution, q.shadowResolution) : 0;
   p.maxParticles = static_cast<int>(std::lround(profile.maxParticles * std::clamp(q.effectDensity, 0.0f, 1.0f)));
   p.nightLights = std::min(profile.nightLights, q.nightLights);
+  p.antiAliasing = std::min(profile.antiAliasing, q.msaa);
   return p;
 }
 

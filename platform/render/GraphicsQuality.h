@@ -66,8 +66,7 @@ class GraphicsQuality {
   bool batterySaver() const { return batterySaver_; }
   // The active level's figures with the battery saver applied.
   QualityLevel effective() const;
-  // The render profile as this choice trims it: the lower of each figure
-  // (anti-aliasing is the renderer's own, from effective().msaa).
+  // The render profile as this choice trims it: the lower of each figure.
   RenderPipelineAsset trim(const RenderPipelineAsset& profile) const;
   // One line for the figures overlay: "auto: medium  scale 0.80 ...".
   std::string describe() const;

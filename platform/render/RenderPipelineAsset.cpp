@@ -9,6 +9,7 @@ std::shared_ptr<RenderPipelineAsset> RenderPipelineAsset::low() {
   a->shadowDistance = 0;
   a->renderScale = 0.7f;
   a->maxParticles = 600;
+  a->antiAliasing = 1;
   return a;
 }
 

@@ -62,6 +62,32 @@ void FollowCamera::orbit(float dyaw, float dpitch) {
 
 void FollowCamera::snap() { placed_ = false; }
 
+Vec3 FollowCamera::clampPitch(Vec3 pos, Vec3 target, bool outward) const {
+  const float lo = glm::radians(std::min(minPitch, maxPitch)), hi = glm::radians(std::max(minPitch, maxPitch));
+  Vec3 flat(pos.x - target.x, 0, pos.z - target.z);
+  float horiz = glm::length(flat);
+  if (horiz < 0.5f) {
+    // Straight above or below: keep the view along the car's heading.
+    const float yaw = glm::radians(yaw_);
+    flat = Vec3(-std::sin(yaw), 0, -std::cos(yaw));
+    horiz = 0.5f;
+  } else {
+    flat /= horiz;
+  }
+  const float dy = pos.y - target.y;
+  const float pitch = std::atan2(dy, horiz);
+  if (pitch > hi) {
+    // Too steep: lower the camera, or (when something below holds it up)
+    // step back until the angle is right again, no further than twice the
+    // distance.
+    if (outward) horiz = std::min(dy / std::tan(hi), std::max(horiz, distance * 2));
+    else pos.y = target.y + horiz * std::tan(hi);
+  } else if (pitch < lo) {
+    pos.y = target.y + horiz * std::tan(lo);
+  }
+  return {target.x + flat.x * horiz, pos.y, target.z + flat.z * horiz};
+}
+
 void FollowCamera::lateUpdate() { follow(engine().time().deltaTime, !placed_); }
 
 void FollowCamera::follow(float dt, bool immediately) {
@@ -105,6 +131,10 @@ void FollowCamera::follow(float dt, bool immediately) {
     pos = pivot + glm::angleAxis(glm::radians(orbitPitch), axis) * (pos - pivot);
   }
 
+  // Where the camera looks: the car, or the floor above it when it sank.
+  const Vec3 lookAt(pivot.x, std::max(pivot.y, minHeight), pivot.z);
+  pos = clampPitch(pos, lookAt, false);
+
   PhysicsWorld& world = PhysicsWorld::of(engine());
   const Rigidbody* ignore = car->body();
   // Something between the car and the camera: come in front of it.
@@ -119,11 +149,13 @@ void FollowCamera::follow(float dt, bool immediately) {
   if (world.raycast(above, Vec3(0, -1, 0), above.y - pos.y + groundClearance, hit, collisionMask, false, ignore))
     pos.y = std::max(pos.y, hit.point.y + groundClearance);
   pos.y = std::max(pos.y, minHeight);
+  // The ground or the floor may have lifted it past the steepest view.
+  pos = clampPitch(pos, lookAt, true);
 
   // Under the floor the car is out of sight anyway: look at the floor above
   // it instead of straight down.
   transform().setPosition(pos);
-  transform().lookAt(Vec3(pivot.x, std::max(pivot.y, minHeight), pivot.z));
+  transform().lookAt(lookAt);
 
   if (Camera* cam = camera.get()) {
     const float hi = std::max(minFieldOfView, maxFieldOfView);
@@ -144,6 +176,8 @@ SKY_BIND(FollowCamera) {
   b.field("minHeight", &FollowCamera::minHeight);
   b.field("orbitYaw", &FollowCamera::orbitYaw);
   b.field("orbitPitch", &FollowCamera::orbitPitch);
+  b.field("minPitch", &FollowCamera::minPitch);
+  b.field("maxPitch", &FollowCamera::maxPitch);
   b.op("removeTarget", &FollowCamera::removeTarget);
   b.op("snap", &FollowCamera::snap);
 }

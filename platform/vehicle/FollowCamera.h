@@ -9,6 +9,10 @@
 // nor below minHeight (a floor such as a water surface, which the car may
 // sink through while the camera keeps it as its target; then it looks at
 // the floor above the car).
+// Its pitch (how far it looks down at the car) stays between minPitch and
+// maxPitch, so a car that drops far below the smoothed height, or a deck
+// overhead that lifts the camera, never turns the view into a top-down one
+// that hides the track ahead.
 // A drag surface (TouchDragCamera) can orbit it; the orbit eases back when
 // let go. Switched off, it leaves the camera where it is.
 //
@@ -17,7 +21,8 @@
 // (degrees); fullFovSpeed (km/h); groundClearance, collisionRadius,
 // minHeight (m, world height; the lowest float means no floor);
 // collisionMask (layers that block the view); orbitReturnDelay (s),
-// orbitReturnSpeed (degrees per second), maxOrbitPitch (degrees).
+// orbitReturnSpeed (degrees per second), maxOrbitPitch (degrees),
+// minPitch, maxPitch (degrees below the horizontal, looking at the car).
 #include <limits>
 
 #include "platform/core/Component.h"
@@ -48,6 +53,8 @@ class FollowCamera : public Component {
   float orbitReturnDelay = 1;
   float orbitReturnSpeed = 90;
   float maxOrbitPitch = 35;
+  float minPitch = -5;
+  float maxPitch = 38;
 
   // Orbit offsets (degrees) and whether a finger holds them.
   float orbitYaw = 0;
@@ -68,6 +75,7 @@ class FollowCamera : public Component {
 
  private:
   void follow(float dt, bool immediately);
+  Vec3 clampPitch(Vec3 pos, Vec3 target, bool outward) const;
   float yaw_ = 0;     // degrees, the smoothed heading
   float camY_ = 0;    // the smoothed height
   bool placed_ = false;

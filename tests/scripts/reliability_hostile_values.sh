@@ -1,7 +1,8 @@
 # Hostile saved values: every fixed key of the registry, and the per-car keys
 # of the selected car, set to one extreme at a time (all keys at once per
-# value), then the menu and a level run of each mode. No crash: the game
-# exits on its own, whatever it says.
+# value), then the menu and a level run of each mode. No crash, and every
+# command of the visit works: the game exits 0, the messages it logs about
+# the values are its own business.
 source "$(dirname "$0")/lib.bash"
 INT_KEYS="LevelComplete LevelCompleteTimer LevelCompleteMultiPlayer CurrentLvl CurrentLvlTimer CurrentLvlMultiPlayer
   dummylevel levelfromvideo DayAndNight timer unlockclassicmode unlockchallengemode unlockultiplayergemode TotalCash
@@ -21,6 +22,9 @@ run_case() {
   set -e
   ((rc < 128)) || fail "$what: killed by signal $((rc - 128)); last output: $(tail -3 "$WORK/out") $(tail -3 "$WORK/err")"
   grep -q '^survived$' "$WORK/out" || fail "$what: the visit did not finish: $(tail -3 "$WORK/err")"
+  # Status 1 is a command of the visit that failed: the hostile value took
+  # the game somewhere the visit could not go.
+  ((rc == 0)) || fail "$what: exit status $rc: $(grep -m3 '^error: ' "$WORK/err")"
 }
 
 for v in 0 -1 9 10 99 100 1000 -2147483648 2147483647; do

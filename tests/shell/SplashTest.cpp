@@ -69,11 +69,23 @@ TEST_F(SplashFlow, StartUpTakesAbout9Point09SecondsAt60Fps) {
   EXPECT_EQ(engine->activeSceneName(), "MainMenu");
 }
 
-TEST_F(SplashFlow, SingleFloatAccumulationStaysJustUnderOne) {
-  float num = 0;
-  for (int i = 0; i < 100; ++i) num = num + 0.01f;
-  EXPECT_LT(num, 1.0f);
-  EXPECT_GE(num + 0.01f, 1.0f);
+// The fill's own tick, called by hand with the schedule stopped: a hundred
+// steps of 0.01 in single precision stay just under 1, so the bar shows
+// them all and only the 101st asks for the menu.
+TEST_F(SplashFlow, HundredFillTicksStayJustUnderOneTheNextLoadsTheMenu) {
+  ASSERT_TRUE(engine->loadSceneNow("Splash"));
+  Splash* s = splash();
+  s->cancelInvoke("loadingnum");
+  for (int i = 0; i < 100; ++i) s->loadingnum();
+  EXPECT_LT(s->num, 1.0f);
+  EXPECT_GT(s->num, 0.999f);
+  EXPECT_EQ(s->loadingbar->fillAmount, s->num);
+  EXPECT_EQ(engine->pendingSceneName(), "") << "no load after the hundredth tick";
+  const float lastFill = s->loadingbar->fillAmount;
+  s->loadingnum();
+  EXPECT_EQ(engine->pendingSceneName(), "MainMenu");
+  EXPECT_GE(s->num, 1.0f);
+  EXPECT_EQ(s->loadingbar->fillAmount, lastFill) << "the bar keeps its last fill under 1";
 }
 
 TEST_F(SplashFlow, GamePlayLoadingPanelRoutesByFlags) {

@@ -17,7 +17,7 @@ namespace {
 using testkit::CarFixture;
 
 struct CameraFixture : CarFixture {
-  CameraFixture() {
+  explicit CameraFixture(Vec3 carAt = Vec3(0, 0.05f, 0)) : CarFixture(400, carAt) {
     engine.build([&] {
       rig = engine.createObject("MainCamera");
       follow = rig->addComponent<FollowCamera>();
@@ -92,6 +92,43 @@ TEST(FollowCamera, ComesInFrontOfAWallBehindTheCar) {
   f.run(1);
   EXPECT_GT(f.camPos().z, -2.75f) << "on the car's side of the wall";
   EXPECT_GT(f.camPos().y, 0.5f);
+}
+
+// Degrees the camera looks down at the point it aims at.
+float pitchOf(const Object& rig) { return glm::degrees(std::asin(-rig.transform().forward().y)); }
+
+TEST(FollowCamera, KeepsItsPitchInRangeWhenTheCarDropsFarBelowIt) {
+  // The car falls 40 m onto the deck: the smoothed height lags far above it,
+  // and without a limit the camera would look straight down.
+  CameraFixture f(Vec3(0, 40, 0));
+  float steepest = 0;
+  int settled = 0;
+  for (int frame = 0; frame < 60 * 20 && settled < 60 * 3; ++frame) {
+    f.engine.tick(1.0f / 60);
+    steepest = std::max(steepest, pitchOf(*f.rig));
+    ASSERT_GE(pitchOf(*f.rig), f.follow->minPitch - 0.5f);
+    if (f.position().y < 1) ++settled;
+  }
+  EXPECT_LE(steepest, f.follow->maxPitch + 0.5f);
+  EXPECT_GT(steepest, f.follow->maxPitch - 2) << "the fall did press the limit";
+  EXPECT_LT(f.position().y, 1) << "landed";
+  // Settled, the view is the ordinary one behind and above the car, and the
+  // camera still aims at its car.
+  const float rest = glm::degrees(std::atan2(f.follow->height - f.follow->lookAtHeight, f.follow->distance));
+  EXPECT_NEAR(pitchOf(*f.rig), rest, 1.5f);
+  EXPECT_TRUE(f.follow->hasTarget());
+  const Vec3 look = glm::normalize(f.position() + Vec3(0, f.follow->lookAtHeight, 0) - f.camPos());
+  EXPECT_GT(glm::dot(f.rig->transform().forward(), look), 0.999f);
+}
+
+TEST(FollowCamera, AnOrbitDragCannotTipTheViewPastTheSteepestPitch) {
+  CameraFixture f;
+  f.run(0.5);
+  f.follow->orbitHeld = true;
+  f.follow->orbit(0, -60);
+  f.run(0.2);
+  EXPECT_LE(pitchOf(*f.rig), f.follow->maxPitch + 0.5f);
+  EXPECT_GT(pitchOf(*f.rig), 30) << "the drag still tips it";
 }
 
 TEST(TouchDragCamera, DraggingThePanelOrbitsTheCameraUntilLetGo) {

@@ -139,8 +139,8 @@ test("boots to the menu through the privacy dialog, with a menu picture at 1280x
   const page = await open(context);
   await throughSplash(page, click(page));
   await run(page, "wait 1");
-  await page.waitForTimeout(300);  // a few real frames after the commands
-  // The taps started the page's audio.
+  // The taps started the page's audio; the context says so on a later task.
+  await page.waitForFunction(() => Module.skyAudio.ctx.state === "running", null, { timeout: 10000 }).catch(() => {});
   assert.equal(await page.evaluate(() => Module.skyAudio.ctx.state), "running");
   // The in-game console: backquote opens it, a typed command runs on Enter.
   await page.keyboard.press("Backquote");
@@ -164,13 +164,18 @@ test("links open in a new tab, and only http(s) addresses", async () => {
   const policy = "https://skystunt.example.com/privacy";
   for (let i = 0; i < 50 && !context.leaving.includes(policy); ++i) await page.waitForTimeout(100);
   assert.deepEqual(context.leaving, [policy]);
-  let opened = null;
-  context.on("page", (p) => { opened = p.url(); });
+  const opened = [];
+  context.on("page", (p) => opened.push(p));
   for (const url of ["javascript:alert(1)", "file:///etc/passwd", "data:text/html,hi"])
     assert.equal(await run(page, `set OpenLink.url "${url}"; get OpenLink.url; call OpenLink.open; frames 2`), `${url}\n`);
-  await page.waitForTimeout(500);
-  assert.equal(opened, null);
-  assert.deepEqual(context.leaving, [policy]);
+  // An http(s) link after them opens the next tab: a tab that one of the
+  // refused links had opened would have come first.
+  const after = "https://skystunt.example.com/after";
+  const next = context.waitForEvent("page", { timeout: 10000 });
+  await run(page, `set OpenLink.url "${after}"; call OpenLink.open; frames 2`);
+  assert.deepEqual(opened, [await next]);
+  for (let i = 0; i < 50 && !context.leaving.includes(after); ++i) await page.waitForTimeout(100);
+  assert.deepEqual(context.leaving, [policy, after]);
   await context.close();
 });
 

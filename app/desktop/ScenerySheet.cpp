@@ -1,0 +1,325 @@
+#include "app/desktop/ScenerySheet.h"
+
+#include "app/render/Gl.h"
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/Window.h"
+#include "app/render/FontTexture.h"
+#include "app/render/PostPass.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiBatch.h"
+#include "app/render/UiRenderer.h"
+#include "app/ui/Affine2.h"
+#include "app/ui/FontFiles.h"
+#include "content/Scenes.h"
+#include "content/Textures.h"
+#include "content/environment/IslandGroup.h"
+#include "content/environment/SceneryModels.h"
+#include "content/environment/Sky.h"
+#include "content/levels/LevelGenerator.h"
+#include "content/levels/ObstacleBuilder.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+namespace desktop {
+
+using namespace sky;
+
+namespace {
+
+constexpr int kCells = 5;
+constexpr int kCellW = 480, kCellH = 360, kLabelH = 44, kTitleH = 64;
+constexpr int kSheetW = kCells * kCellW, kSheetH = kTitleH + kLabelH + kCellH;
+constexpr int kSuper = 2;
+const char* kStage = "ScenerySheetStage";
+
+std::vector<unsigned char> readTile(int w, int h, int s) {
+  std::vector<unsigned char> raw(static_cast<std::size_t>(w * s) * (h * s) * 4), tile(static_cast<std::size_t>(w) * h * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w * s, h * s, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < s; ++dy)
+          for (int dx = 0; dx < s; ++dx)
+            sum += raw[(static_cast<std::size_t>((h - 1 - row) * s + dy) * (w * s) + col * s + dx) * 4 + c];
+        tile[(static_cast<std::size_t>(row) * w + col) * 3 + c] = static_cast<unsigned char>(sum / (s * s));
+      }
+  return tile;
+}
+
+struct Sheet {
+  std::vector<unsigned char> rgb = std::vector<unsigned char>(static_cast<std::size_t>(kSheetW) * kSheetH * 3, 0);
+  void put(int x, int y, int w, int h, const std::vector<unsigned char>& tile) {
+    for (int row = 0; row < h; ++row)
+      std::copy_n(&tile[static_cast<std::size_t>(row) * w * 3], static_cast<std::size_t>(w) * 3,
+                  &rgb[(static_cast<std::size_t>(y + row) * kSheetW + x) * 3]);
+  }
+};
+
+void buildStage(Engine& e) {
+  Object* sun = e.createObject("Sun");
+  sun->transform().setLocalEulerAngles({50, -35, 0});
+  sun->addComponent<Light>()->intensity = 1.15f;
+  auto& rs = RenderSettings::of(e);
+  rs.skybox = content::daySky();
+  rs.ambient = {0.5f, 0.55f, 0.62f, 1};
+  rs.fog = false;
+  Object* sea = e.createObject("Sea");
+  auto* r = sea->addComponent<MeshRenderer>();
+  r->mesh = Mesh::plane(4000, 4000, 4);
+  auto m = makeMaterial("Sea", {0.1f, 0.42f, 0.62f, 0.92f}, ShaderKind::Water);
+  m->mainTexture = std::string(content::textures::Sea);
+  m->mainTextureScale = {0.05f, 0.05f};
+  r->setSharedMaterial(m);
+  r->castShadows = false;
+  e.createObject("SheetCamera")->addComponent<Camera>();
+}
+
+// The box round what an object draws.
+void bounds(Object* root, Vec3& lo, Vec3& hi) {
+  lo = Vec3(1e9f);
+  hi = Vec3(-1e9f);
+  for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(false)) {
+    if (!r->mesh || !r->object().activeInHierarchy()) continue;
+    const Mat4 m = r->transform().localToWorld();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 c{i & 1 ? r->mesh->boundsMax.x : r->mesh->boundsMin.x, i & 2 ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
+                   i & 4 ? r->mesh->boundsMax.z : r->mesh->boundsMin.z};
+      const Vec3 w(m * Vec4(c, 1));
+      lo = glm::min(lo, w);
+      hi = glm::max(hi, w);
+    }
+  }
+  if (lo.x > hi.x) lo = hi = Vec3(0);
+}
+
+long long triangles(Object* root) {
+  long long n = 0;
+  for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(false))
+    if (r->mesh && r->object().activeInHierarchy()) n += static_cast<long long>(r->mesh->indices.size() / 3);
+  return n;
+}
+
+void text(UiBatch& batch, Fonts& fonts, int font, const std::string& s, int px, float x, float y, Color c) {
+  const Affine2 screen{1, 0, 0, -1, 0, 0};
+  const TextLayout lay = fonts.atlas.layout(font, s, px, 0, Align::Left);
+  for (const PlacedGlyph& g : lay.glyphs)
+    batch.glyph(screen, Vec2(x + g.x0, -(y + g.y1)), Vec2(x + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1, c);
+}
+
+struct Subject {
+  const char* name;
+  const char* note;
+  std::function<Object*(Engine&)> build;
+  Vec3 viewFrom;  // direction the camera looks from
+  float zoom;     // distance over what just fits the bounds
+};
+
+}  // namespace
+
+int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& err) {
+  if (o.out.empty()) {
+    err << "error: --scenery-sheet needs --out FILE.png\n";
+    return 2;
+  }
+  Window window;
+  std::string error;
+  if (!window.open("Sky Stunt scenery sheet", 320, 240, false, false, error)) {
+    err << "error: " << error << "\n";
+    return 1;
+  }
+  int status = 0;
+  {
+    SceneRenderer scene;
+    PostPass target;
+    UiBatch batch;
+    Fonts fonts;
+    FontTexture fontTexture;
+    if (!scene.init() || !target.init() || !batch.init()) {
+      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
+      return 1;
+    }
+    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
+    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
+    if (fonts.regular < 0) fonts.regular = fonts.ui;
+
+    MemoryPreferenceStore prefs;
+    Device device;
+    Engine engine;
+    engine.setPrefs(&prefs);
+    engine.setDevice(&device);
+    content::registerAll(engine);
+    engine.registerScene(kStage, buildStage);
+    engine.loadSceneNow(kStage);
+    Object* camObj = engine.findObject("SheetCamera");
+    Camera* cam = camObj->getComponent<Camera>();
+    cam->fieldOfView = 32;
+    cam->farClip = 3000;
+    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
+    Sheet sheet;
+
+    const Subject subjects[kCells] = {
+        {"HELICOPTER", "fuselage, canopy, tail, skids, two rotors",
+         [](Engine& e) {
+           Object* h = content::buildHelicopter(e, nullptr, "Helicopter");
+           h->transform().setPosition({0, 12, 0});
+           return h;
+         },
+         {1, 0.35f, 0.9f}, 0.55f},
+        {"BALLOONS", "envelopes of gores, baskets on ropes",
+         [](Engine& e) {
+           Object* root = e.createObject("Balloons");
+           const Color cols[3][2] = {{{0.9f, 0.2f, 0.15f, 1}, {0.95f, 0.85f, 0.2f, 1}},
+                                     {{0.15f, 0.45f, 0.9f, 1}, {0.95f, 0.95f, 0.97f, 1}},
+                                     {{0.2f, 0.7f, 0.35f, 1}, {0.95f, 0.55f, 0.1f, 1}}};
+           for (int k = 0; k < 3; ++k) {
+             Object* b = content::buildBalloon(e, root, "Balloon", 5, cols[k][0], cols[k][1]);
+             b->transform().setPosition({static_cast<float>(k - 1) * 13.0f, 10.0f + 4.0f * static_cast<float>(k % 2), static_cast<float>(k % 2) * 6.0f});
+           }
+           return root;
+         },
+         {0.2f, 0.15f, 1}, 0.7f},
+        {"OBSTACLES", "level 100's moving obstacles",
+         [](Engine& e) {
+           Object* root = e.createObject("Obstacles");
+           content::LevelLayout L = content::generateLevel(100);
+           content::MeshBuilder stands;
+           std::vector<content::ObstacleShape> seen;
+           float x = -14;
+           for (content::Obstacle ob : L.obstacles) {
+             // The turning ones that hang over the deck; the deck pieces of their own stay out.
+             const bool hangs = ob.shape != content::ObstacleShape::Turntable && ob.shape != content::ObstacleShape::Tyre;
+             if (!hangs || std::find(seen.begin(), seen.end(), ob.shape) != seen.end() || seen.size() >= 4) continue;
+             seen.push_back(ob.shape);
+             const float lift = ob.position.y - ob.deckHeight;
+             ob.position = {x, lift + 1, 0};
+             ob.deckHeight = 1;
+             ob.heading = 0;
+             ob.startX = x - 3;
+             ob.endX = x + 3;
+             content::buildObstacle(e, root, ob, stands);
+             x += 10;
+           }
+           content::drawMerged(e, root, "Stands", stands, makeMaterial("Stands", {1, 1, 1, 1}), true);
+           auto deck = makeMaterial("Deck", {1, 1, 1, 1});
+           deck->mainTexture = std::string(content::textures::Asphalt);
+           Object* d = e.createObject("Deck", root);
+           d->transform().setPosition({1, 0.5f, 0});
+           auto* r = d->addComponent<MeshRenderer>();
+           r->mesh = Mesh::box({44, 1, 14});
+           r->setSharedMaterial(deck);
+           return root;
+         },
+         {0.25f, 0.45f, 1}, 0.6f},
+        {"TERRAIN ISLAND", "beach, rock faces, foam, rocks and palms",
+         [](Engine& e) {
+           Object* root = e.createObject("Island");
+           root->setActive(false);
+           auto* g = root->addComponent<content::IslandGroup>();
+           content::IslandShape s;
+           s.radius = 90;
+           s.height = 55;
+           s.seed = 7;
+           g->shapes.push_back(s);
+           root->setActive(true);
+           return root;
+         },
+         {0.6f, 0.45f, 1}, 0.7f},
+        {"FINISH ARCH", "chequered banner, banded pillars, pennants",
+         [](Engine& e) {
+           Object* root = e.createObject("Finish");
+           Object* arch = content::buildFinishArch(e, root, 9, 5.2f);
+           arch->transform().setPosition({0, 0.2f, 0});
+           auto m = makeMaterial("Stage", {0.16f, 0.18f, 0.26f, 1});
+           Object* base = e.createObject("Stage", root);
+           auto* r = base->addComponent<MeshRenderer>();
+           r->mesh = Mesh::cylinder(8, 0.4f, 40);
+           r->setSharedMaterial(m);
+           return root;
+         },
+         {0.35f, 0.3f, -1}, 0.6f},
+    };
+
+    std::vector<std::string> notes;
+    for (int i = 0; i < kCells; ++i) {
+      const Subject& s = subjects[i];
+      Object* subject = s.build(engine);
+      for (int f = 0; f < 3; ++f) engine.tick(1.0f / 60);  // rotors turn, batches settle
+      Vec3 lo, hi;
+      bounds(subject, lo, hi);
+      const Vec3 centre = (lo + hi) * 0.5f;
+      const float radius = std::max(1.0f, glm::length(hi - lo) * 0.5f);
+      const float dist = radius / std::sin(glm::radians(cam->fieldOfView * 0.5f)) * s.zoom;
+      camObj->transform().setPosition(centre + glm::normalize(s.viewFrom) * dist);
+      camObj->transform().lookAt(centre);
+      cam->nearClip = std::max(0.1f, dist - radius * 2);
+      auto shoot = [&] {
+        engine.tick(1.0f / 60);
+        target.begin(kCellW * kSuper, kCellH * kSuper);
+        scene.render(engine, kCellW * kSuper, kCellH * kSuper, *pipeline);
+        return readTile(kCellW, kCellH, kSuper);
+      };
+      const std::vector<unsigned char> tile = shoot();
+      sheet.put(i * kCellW, kTitleH + kLabelH, kCellW, kCellH, tile);
+      const long long tris = triangles(subject);
+      notes.push_back(std::string(s.note) + "  -  " + std::to_string(tris) + " triangles");
+      engine.destroy(subject);
+      // The same view without the subject: how much of its tile it takes.
+      const std::vector<unsigned char> empty = shoot();
+      std::size_t differ = 0;
+      for (std::size_t p = 0; p + 2 < tile.size(); p += 3)
+        for (std::size_t c = 0; c < 3; ++c)
+          if (std::abs(static_cast<int>(tile[p + c]) - static_cast<int>(empty[p + c])) > 24) {
+            ++differ;
+            break;
+          }
+      out << s.name << ": " << tris << " triangles, covers " << (differ * 100 + tile.size() / 6) / (tile.size() / 3)
+          << "%\n";
+      scene.reset();
+    }
+
+    fonts.atlas.beginFrame();
+    auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
+      target.begin(w, h);
+      glClearColor(0.07f, 0.09f, 0.14f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      batch.begin(w, h);
+      draw();
+      batch.flush(fontTexture.upload(fonts.atlas));
+      sheet.put(x, y, w, h, readTile(w, h, 1));
+    };
+    label(0, 0, kSheetW, kTitleH, [&] {
+      text(batch, fonts, fonts.ui, "SKY STUNT  -  THE SCENERY", 34, 20, 14, {1, 0.78f, 0.2f, 1});
+      text(batch, fonts, fonts.regular, "drawn only: the levels' colliders are not part of these models", 22, 760, 22,
+           {0.8f, 0.85f, 0.95f, 1});
+    });
+    for (int i = 0; i < kCells; ++i)
+      label(i * kCellW, kTitleH, kCellW, kLabelH, [&] {
+        text(batch, fonts, fonts.ui, subjects[i].name, 22, 12, 4, {1, 1, 1, 1});
+        text(batch, fonts, fonts.regular, notes[static_cast<std::size_t>(i)], 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
+      });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
+      err << "error: cannot write " << o.out << "\n";
+      status = 1;
+    } else {
+      out << o.out << "\n";
+    }
+  }
+  return status;
+}
+
+}  // namespace desktop

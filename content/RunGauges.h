@@ -1,0 +1,67 @@
+#pragma once
+// The driving gauges of the run's HUD: a speedometer, a nitro gauge, a
+// progress line from the start to the finish with the checkpoints marked
+// and the car's place on it, and in a race the player's position and the
+// gap to the rival. It reads the run (the player's car, the level's path,
+// the rival car) and writes the widgets; it changes nothing of the game.
+// A player who wants the bare screen hides the gauges with the HUD switch
+// (the "HudGaugesHidden" preference, 1 hidden); the switch is read every
+// frame, so a change in the pause panel shows on resume.
+//
+// Tunables: fullScaleSpeed (km/h at which the speed bar is full).
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace sky {
+class Image;
+class Text;
+}  // namespace sky
+
+namespace content {
+
+class TrackLevel;
+
+class RunGauges : public sky::Component {
+ public:
+  float fullScaleSpeed = 260;
+
+  sky::Ref<sky::Object> gauges;        // the root of every gauge, hidden by the switch
+  sky::Ref<sky::Text> speedText;
+  sky::Ref<sky::Image> speedFill;
+  sky::Ref<sky::Image> nitroFill;
+  sky::Ref<sky::Object> nitroGlow;     // shown while nitro burns
+  sky::Ref<sky::Object> progressBox;   // hidden where a level has no start-to-finish path
+  sky::Ref<sky::Image> progressFill;
+  sky::Ref<sky::Object> progressCar;   // the car's marker, moved along the line
+  std::vector<sky::Ref<sky::Object>> checkpointMarks;  // ticks on the line; the first N are used
+  sky::Ref<sky::Text> remainingText;
+  sky::Ref<sky::Object> raceBox;       // shown in a race only
+  sky::Ref<sky::Text> positionText;
+  sky::Ref<sky::Text> gapText;
+  sky::Ref<sky::Object> switchOn, switchOff;  // the HUD switch's two faces
+
+  // What the gauges show, for QA and tests.
+  float shownSpeed = 0;      // km/h
+  float shownNitro = 0;      // 0..1
+  float shownProgress = 0;   // 0..1 of the path
+  int shownPosition = 0;     // 1 or 2 in a race, else 0
+  float shownGap = 0;        // metres ahead of the rival (negative: behind)
+  std::vector<float> checkpointFractions;
+
+  // Bound to the HUD switch.
+  void toggleGauges();
+  static bool gaugesHidden();
+
+ protected:
+  void update() override;
+
+ private:
+  void placeCheckpoints(const TrackLevel& level);
+  void applySwitch();
+  sky::Ref<sky::Object> placedFor_;  // the level whose checkpoints are marked
+  float lineWidth_ = 0;
+};
+
+}  // namespace content
