@@ -401,8 +401,12 @@ void buildDrivingControls(Engine& e, GameManager& gm, Object* canvas) {
   mobile->steeringWheel = wheel;
 
   Object* tilt = ui.node(panel, "Tilt", stretch());
-  tilt->addComponent<TiltSteering>();
-  ui.image(tilt, "Hint", at(0, 0, 220, 120, 200, 120), {1, 1, 1, 0.6f}, "tilt_phone");
+  auto* steering = tilt->addComponent<TiltSteering>();
+  // One tap on the tilt picture: the way the phone is held now is straight ahead.
+  Button* recentre = ui.button(tilt, "Recentre", at(0, 0, 300, 190, 210, 150), "", steering, "recentre",
+                               {}, {0, 0, 0, 0.35f});
+  ui.image(&recentre->object(), "Hint", at(0.5f, 1, 220, 120, 0, -70), {1, 1, 1, 0.6f}, "tilt_phone");
+  ui.label(&recentre->object(), "Caption", at(0.5f, 0, 280, 50, 0, 36), "TAP TO CENTRE", 30);
   mobile->tilt = tilt;
 
   // Gas, brake and handbrake work with every scheme.

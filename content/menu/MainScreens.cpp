@@ -12,6 +12,8 @@
 #include "ads/popups/crossx.h"
 #include "content/menu/MenuPictures.h"
 #include "content/menu/MenuScene.h"
+#include "content/menu/PanelSwitch.h"
+#include "options/GameOptions.h"
 
 namespace content {
 
@@ -109,15 +111,25 @@ void buildSettings(MenuScene& s) {
   ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "setting_cross", {},
                 palette::red);
 
-  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -210}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
-  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "ON", m, "sound_on", {},
+  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -185}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
+  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {680, -185}, {360, 120}}, "ON", m, "sound_on", {},
                               palette::green, pic::soundOn)
                         ->object();
-  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "OFF", m, "sound_off",
+  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {680, -185}, {360, 120}}, "OFF", m, "sound_off",
                                {}, palette::red, pic::soundOff)
                          ->object();
 
-  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -330}, {360, 80}}, "CONTROLS", 50, palette::soft,
+  // GRAPHICS: the preset in force; the button opens the Graphics panel.
+  buildGraphicsOptions(s, screen, w);
+  ui.label(w, "GraphicsLabel", Rect{{0, 1}, {0, 1}, {230, -312}, {360, 80}}, "GRAPHICS", 50, palette::soft,
+           TextAlign::Left);
+  auto* shown = w->addComponent<GameOptions>();
+  shown->graphicsText = ui.button(w, "Graphics", Rect{{0, 1}, {0, 1}, {710, -312}, {420, 124}}, "", w->getComponent<PanelSwitch>(),
+                                  "apply", {}, palette::blue)
+                            ->object()
+                            .getComponentInChildren<Text>(true);
+
+  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -440}, {360, 80}}, "CONTROLS", 50, palette::soft,
            TextAlign::Left);
   struct Scheme {
     const char* name;
@@ -129,7 +141,7 @@ void buildSettings(MenuScene& s) {
                             {"Steering", pic::controlsWheel, "STEERING", &MenuManager::steering_select},
                             {"Tilt", pic::controlsTilt, "TILT", &MenuManager::tilt_select}};
   for (int i = 0; i < 3; ++i) {
-    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -120}, {280, 250}},
+    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -182}, {280, 180}},
                         schemes[i].icon, schemes[i].caption, m, "Set_controls", OpArg(i), palette::tile);
     Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-24, -24}, {64, 64}}, pic::check,
                              palette::green)
@@ -137,9 +149,9 @@ void buildSettings(MenuScene& s) {
     mark->setActive(i == 0);
     m->*schemes[i].mark = mark;
   }
-  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 90}, {420, 110}}, "PRIVACY", m,
+  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 72}, {420, 124}}, "PRIVACY", m,
             "all_linksClick", OpArg(std::string(menuSettings::privacyPolicyUrl)), palette::blue, pic::privacy);
-  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {225, 90}, {420, 110}}, "RATE US", m, "all_linksClick",
+  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {225, 72}, {420, 124}}, "RATE US", m, "all_linksClick",
             OpArg(std::string(menuSettings::rateUrl)), palette::gold, pic::rate);
 }
 

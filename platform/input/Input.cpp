@@ -216,6 +216,10 @@ bool Input::axisEvent(std::string_view n, float v) {
   return true;
 }
 
+void Input::recentreTilt() {
+  tiltCentreDeg_ = glm::degrees(std::asin(std::clamp(tilt_.x, -1.0f, 1.0f)));
+}
+
 bool Input::tiltEvent(Vec3 g) {
   if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) return false;
   tilt_ = g;
