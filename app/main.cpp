@@ -9,6 +9,7 @@
 #include "app/explore/Explorer.h"
 #include "app/headless/HeadlessRunner.h"
 #ifndef SKY_NO_WINDOW
+#include "app/desktop/AppIcons.h"
 #include "app/desktop/CarSheet.h"
 #include "app/desktop/ScenerySheet.h"
 #include "app/desktop/DesktopRunner.h"
@@ -51,6 +52,12 @@ int main(int argc, char** argv) {
     return noWindow();
 #else
     return desktop::runCarSheet(options, std::cout, std::cerr);
+#endif
+  if (std::find(options.extra.begin(), options.extra.end(), "--app-icons") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
+    return desktop::runAppIcons(options, std::cout, std::cerr);
 #endif
   if (std::find(options.extra.begin(), options.extra.end(), "--scenery-sheet") != options.extra.end())
 #ifdef SKY_NO_WINDOW

@@ -212,14 +212,19 @@ Object* buildIntroRig(Engine& e, GameManager& gm) {
   rigCam->depth = 10;
   rigCam->fieldOfView = 55;
   auto* rigAnim = rigObj->addComponent<Animator>();
-  AnimClip opening = clip({{0, land + Vec3(60, 30, -80), {10, -35, 0}}, {2.5f, land + Vec3(45, 22, -60), {8, -35, 0}}});
-  opening.cues.push_back({2.5f, Ref<Component>(rig), "camAnimChange"});
+  // 1.6 s: with the higher drop below, the car lands when it always did
+  // (the run's car is placed at the same moment) but inside the landing shot.
+  AnimClip opening = clip({{0, land + Vec3(60, 30, -80), {10, -35, 0}}, {1.6f, land + Vec3(45, 22, -60), {8, -35, 0}}});
+  opening.cues.push_back({1.6f, Ref<Component>(rig), "camAnimChange"});
   rigAnim->clips["Opening"] = opening;
   rigAnim->defaultState = "Opening";
 
   // Helicopter carrying the car on a rope, flying in over 10 s.
   const Vec3 far = land + Vec3(-30, 45, -160);
-  const Vec3 over = land + Vec3(0, 22, 0);
+  // High enough that the dropped car (32 m above the start, about 2.5 s of
+  // fall) lands half a second into the landing shot, which the rig cuts to
+  // 2 s after the drop.
+  const Vec3 over = land + Vec3(0, 40, 0);
   Object* rope = nullptr;
   Object* heli = helicopterModel(e, intro, "Helicopter", &rope);
   auto* heliAnim = heli->addComponent<Animator>();
@@ -396,8 +401,12 @@ void buildDrivingControls(Engine& e, GameManager& gm, Object* canvas) {
   mobile->steeringWheel = wheel;
 
   Object* tilt = ui.node(panel, "Tilt", stretch());
-  tilt->addComponent<TiltSteering>();
-  ui.image(tilt, "Hint", at(0, 0, 220, 120, 200, 120), {1, 1, 1, 0.6f}, "tilt_phone");
+  auto* steering = tilt->addComponent<TiltSteering>();
+  // One tap on the tilt picture: the way the phone is held now is straight ahead.
+  Button* recentre = ui.button(tilt, "Recentre", at(0, 0, 300, 190, 210, 150), "", steering, "recentre",
+                               {}, {0, 0, 0, 0.35f});
+  ui.image(&recentre->object(), "Hint", at(0.5f, 1, 220, 120, 0, -70), {1, 1, 1, 0.6f}, "tilt_phone");
+  ui.label(&recentre->object(), "Caption", at(0.5f, 0, 280, 50, 0, 36), "TAP TO CENTRE", 30);
   mobile->tilt = tilt;
 
   // Gas, brake and handbrake work with every scheme.

@@ -44,6 +44,10 @@ const Color kPanel{0.06f, 0.09f, 0.18f, 0.92f};
 // The outcome panels and popups open with the rectangle banner ad, which
 // sits bottom left (about 900 of the 1920 units): they stand to its right.
 constexpr float kBesideRect = 0.735f;
+// The outcome panels and popups come up with the rectangle banner and under
+// the top banner: their boxes keep right of the one and below the other,
+// drawn smaller where the room left is smaller than they are.
+constexpr int kOutcomeBox = kAvoidRectBanner | kFitBelowTopBanner;
 // Popups open over the outcome panels, whose text must not show through.
 const Color kPopup{0.07f, 0.1f, 0.2f, 1};
 const Color kShade{0, 0, 0, 0.55f};
@@ -113,6 +117,7 @@ void buildGauges(Scene& s, Object* hud) {
   };
 
   Object* speedo = ui.panel(root, "Speedometer", at(0.5f, 0.0f, 420, 150, 0, 92), kPanel, "rounded");
+  g->speedometer = speedo;
   g->speedText = ui.label(speedo, "Speed", at(0.38f, 0.66f, 220, 84), "0", 72, kWhite);
   ui.label(speedo, "Unit", at(0.77f, 0.62f, 130, 44), "KM/H", 30, soft);
   g->speedFill = bar(speedo, "SpeedBar", at(0.5f, 0.34f, 360, 14), kGold);
@@ -137,7 +142,12 @@ void buildGauges(Scene& s, Object* hud) {
   g->progressCar = marker;
   g->remainingText = ui.label(progress, "Remaining", at(0.93f, 0.5f, 120, 44), "0 M", 30, kWhite);
 
-  Object* race = ui.panel(root, "RaceBox", at(1.0f, 1.0f, 300, 96, -170, -215), kPanel, "rounded");
+  // Under the pause and respawn buttons; where the top banner pushes that
+  // row down (squarer screens), the box goes down under the row too: the
+  // row's 124 units and the respawn counter standing out below it.
+  Object* race = avoidAds(ui.panel(root, "RaceBox", at(1.0f, 1.0f, 300, 96, -170, -215), kPanel, "rounded"),
+                          kAvoidTopBanner);
+  race->getComponent<UiRect>()->belowBannerRoom = 124 + 40;
   race->setActive(false);
   g->raceBox = race;
   g->positionText = ui.label(race, "Position", at(0.3f, 0.5f, 140, 80), "1ST", 54, kGold);
@@ -152,13 +162,19 @@ void buildHud(Scene& s) {
   hud->setActive(false);
   gm->gamePlayPanels[1] = hud;
 
-  Object* levelBox = ui.panel(hud, "LevelBox", at(0.0f, 1.0f, 360, 90, 200, -65), kPanel, "rounded");
+  // The left column (level, lives, clocks) and the two buttons on the
+  // right stand beside the top banner ad; where the banner is wider
+  // (squarer screens) they move down below it, the column as a whole. The
+  // column's corner is the screen's, so the positions inside are the
+  // screen's too.
+  Object* left = avoidAds(ui.node(hud, "LeftColumn", Rect{{0, 1}, {0, 1}, {192, -215}, {384, 430}}), kAvoidTopBanner);
+  Object* levelBox = ui.panel(left, "LevelBox", at(0.0f, 1.0f, 360, 90, 200, -65), kPanel, "rounded");
   gm->freemodelvlgui = levelBox;
   ui.label(levelBox, "Caption", at(0.3f, 0.5f, 200, 60), "LEVEL", 36, kWhite);
   gm->levelnumber = ui.label(levelBox, "Number", at(0.75f, 0.5f, 140, 70), "1", 56, kGold);
 
   // Under the level box: the top centre belongs to the banner ad.
-  Object* lives = ui.panel(hud, "Lives", at(0.0f, 1.0f, 220, 80, 130, -165), kPanel, "rounded");
+  Object* lives = ui.panel(left, "Lives", at(0.0f, 1.0f, 220, 80, 130, -165), kPanel, "rounded");
   gm->freemodelifegui = lives;
   ui.image(lives, "Heart", at(0.28f, 0.5f, 54, 54), kRed, "heart");
   gm->showLives = ui.label(lives, "Count", at(0.7f, 0.5f, 100, 60), "1", 48, kWhite);
@@ -166,24 +182,27 @@ void buildHud(Scene& s) {
   // The clocks stand in the left column too. The timed run's goes under
   // the lives; free mode hides the level box and the lives, and its clock
   // takes the level box's place.
-  Object* timerBox = ui.panel(hud, "TimerGUI", at(0.0f, 1.0f, 300, 100, 170, -265), kPanel, "rounded");
+  Object* timerBox = ui.panel(left, "TimerGUI", at(0.0f, 1.0f, 300, 100, 170, -265), kPanel, "rounded");
   timerBox->setActive(false);
   gm->timerGUI = timerBox;
   ui.image(timerBox, "Clock", at(0.2f, 0.5f, 60, 60), kWhite, "clock");
   gm->timer = ui.label(timerBox, "Time", at(0.62f, 0.5f, 200, 80), "0:00", 60, kWhite);
 
-  Object* freeClock = ui.panel(hud, "FreeRoamTimer", at(0.0f, 1.0f, 300, 100, 170, -65), kPanel, "rounded");
+  Object* freeClock = ui.panel(left, "FreeRoamTimer", at(0.0f, 1.0f, 300, 100, 170, -65), kPanel, "rounded");
   freeClock->setActive(false);
   gm->timerObjForFreeRoam = freeClock;
   gm->freeRoam_timer_txt = ui.label(freeClock, "Time", at(0.5f, 0.5f, 260, 80), "0:00", 60, kWhite);
   gm->showCountDown = ui.label(hud, "LastSeconds", at(0.5f, 0.6f, 400, 300), "10", 240, kGold);
   gm->showCountDown->object().setActive(false);
 
-  s.gameButton(hud, "PauseButton", at(1.0f, 1.0f, 120, 120, -90, -90), "II", "pausebtn", kPanel);
+  // 124 units: 48 px on a 844x390 phone.
+  avoidAds(s.gameButton(hud, "PauseButton", at(1.0f, 1.0f, 124, 124, -90, -90), "II", "pausebtn", kPanel),
+           kAvoidTopBanner);
 
   // Respawn with its counter of free uses and the ad badge once they are gone.
-  Button* respawn = s.gameButton(hud, "RespawnButton", at(1.0f, 1.0f, 120, 120, -230, -90), "", "respawnbtnClick",
-                                 kPanel);
+  Button* respawn = avoidAds(s.gameButton(hud, "RespawnButton", at(1.0f, 1.0f, 124, 124, -234, -90), "",
+                                          "respawnbtnClick", kPanel),
+                             kAvoidTopBanner);
   respawn->addAction(gm, "showInterstitialOnReset");
   ui.image(&respawn->object(), "Icon", at(0.5f, 0.5f, 80, 80), kWhite, "respawn");
   Object* counter = ui.panel(&respawn->object(), "Counter", at(1.0f, 0.0f, 56, 56, -8, 8), kGold, "circle");
@@ -233,24 +252,28 @@ void buildPanels(Scene& s) {
 
   // [3] pause.
   Object* pause = s.modal("PausePanel");
-  Object* box = ui.panel(pause, "Box", at(0.5f, 0.5f, 900, 760), kPanel, "rounded");
-  ui.label(box, "Title", at(0.5f, 0.88f, 800, 110), "PAUSED", 80, kGold);
-  s.gameButton(box, "ResumeButton", at(0.5f, 0.68f, 480, 110), "RESUME", "resumebtn", kGreen);
-  s.gameButton(box, "RestartButton", at(0.5f, 0.52f, 480, 110), "RESTART", "retartbtn", kBlue);
-  s.gameButton(box, "HomeButton", at(0.5f, 0.36f, 480, 110), "HOME", "homebtn", kBlue);
-  gm->sound_onbtn = &ui.button(box, "SoundOn", at(0.1f, 0.14f, 130, 110), "SND", gm, "sound_on")->object();
+  // A column right of the rectangle banner the pause shows and below the
+  // top banner, at every aspect; every control at least 124 units (48 px on
+  // a 844x390 phone) on a side: the bottom row holds five.
+  Object* box = avoidAds(ui.panel(pause, "Box", at(0.5f, 0.5f, 700, 800), kPanel, "rounded"),
+                         kAvoidRectBanner | kFitBelowTopBanner);
+  ui.label(box, "Title", at(0.5f, 0.9f, 640, 100), "PAUSED", 80, kGold);
+  s.gameButton(box, "ResumeButton", at(0.5f, 0.73f, 480, 124), "RESUME", "resumebtn", kGreen);
+  s.gameButton(box, "RestartButton", at(0.5f, 0.56f, 480, 124), "RESTART", "retartbtn", kBlue);
+  s.gameButton(box, "HomeButton", at(0.5f, 0.39f, 480, 124), "HOME", "homebtn", kBlue);
+  gm->sound_onbtn = &ui.button(box, "SoundOn", at(0.117f, 0.15f, 124, 124), "SND", gm, "sound_on")->object();
   gm->sound_offbtn =
-      &ui.button(box, "SoundOff", at(0.1f, 0.14f, 130, 110), "MUTE", gm, "sound_off", {}, kRed)->object();
+      &ui.button(box, "SoundOff", at(0.117f, 0.15f, 124, 124), "MUTE", gm, "sound_off", {}, kRed)->object();
   // The HUD switch: the driving gauges shown (green) or hidden (grey).
-  s.gauges->switchOn = &ui.button(box, "GaugesOn", at(0.86f, 0.14f, 140, 110), "HUD", s.gauges, "toggleGauges",
+  s.gauges->switchOn = &ui.button(box, "GaugesOn", at(0.883f, 0.15f, 124, 124), "HUD", s.gauges, "toggleGauges",
                                   {}, kGreen)->object();
-  s.gauges->switchOff = &ui.button(box, "GaugesOff", at(0.86f, 0.14f, 140, 110), "HUD", s.gauges, "toggleGauges",
+  s.gauges->switchOff = &ui.button(box, "GaugesOff", at(0.883f, 0.15f, 124, 124), "HUD", s.gauges, "toggleGauges",
                                    {}, {0.35f, 0.37f, 0.42f, 1})->object();
   s.gauges->switchOff->setActive(false);
   const char* schemes[] = {"BUTTONS", "WHEEL", "TILT"};
   Ref<Object>* marks[] = {&gm->button_select, &gm->steering_select, &gm->tilt_select};
   for (int i = 0; i < 3; ++i) {
-    Button* b = ui.button(box, std::string("Controls") + schemes[i], at(0.3f + 0.18f * i, 0.14f, 150, 110),
+    Button* b = ui.button(box, std::string("Controls") + schemes[i], at(0.309f + 0.191f * i, 0.15f, 124, 124),
                           schemes[i], gm, "Set_controls", OpArg(i), kBlue);
     b->addAction(gm, "BtnClickSound");
     Object* mark = ui.panel(&b->object(), "Selected", at(0.5f, 0.0f, 130, 12, 0, -4), kGold, "rounded");
@@ -261,7 +284,7 @@ void buildPanels(Scene& s) {
   // [4] level complete.
   Object* win = s.modal("LevelCompletePanel");
   // Its title clears the top banner ad on a short phone screen.
-  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820, 0, -50), kPanel, "rounded");
+  Object* wbox = avoidAds(ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 820, 0, -50), kPanel, "rounded"), kOutcomeBox);
   ui.label(wbox, "Title", at(0.5f, 0.9f, 1000, 110), "LEVEL COMPLETE", 76, kGold);
   gm->currentlvlnowin = s.valueRow(wbox, "Level", 0.74f, "LEVEL", "1");
   gm->levelscorewintext = s.valueRow(wbox, "Reward", 0.6f, "REWARD", "0");
@@ -279,7 +302,7 @@ void buildPanels(Scene& s) {
 
   // [5] level failed.
   Object* fail = s.modal("LevelFailedPanel");
-  Object* fbox = ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 760), kPanel, "rounded");
+  Object* fbox = avoidAds(ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 760), kPanel, "rounded"), kOutcomeBox);
   ui.label(fbox, "Title", at(0.5f, 0.88f, 1000, 110), "LEVEL FAILED", 76, kRed);
   gm->currentlvlnofail = s.valueRow(fbox, "Level", 0.68f, "LEVEL", "1");
   gm->totalscorefailtext = s.valueRow(fbox, "Total", 0.54f, "TOTAL", "0", 300);
@@ -348,41 +371,42 @@ void buildPopups(Scene& s) {
   gamead_manager* ads = s.ads;
 
   Object* fail = s.modal("Panel_PopupFail");
-  Object* box = ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 700), kPopup, "rounded");
+  Object* box = avoidAds(ui.panel(fail, "Box", at(kBesideRect, 0.5f, 980, 700), kPopup, "rounded"), kOutcomeBox);
   ui.label(box, "Title", at(0.5f, 0.86f, 900, 100), "CONTINUE?", 76, kGold);
   ui.image(box, "Car", at(0.5f, 0.58f, 360, 240), kWhite, "revive");
-  Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 120), "REVIVE", ads, "ButtonRevive", {}, kGreen);
+  Button* revive = ui.button(box, "ReviveButton", at(0.5f, 0.3f, 480, 124), "REVIVE", ads, "ButtonRevive", {}, kGreen);
   Image* reviveIcon = ui.image(&revive->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
   // The offer draws the eye each time the popup opens.
   revive->object().addComponent<Fade>()->Main = fail;
   reviveIcon->object().addComponent<rotate>()->Main = fail;
-  Button* no = ui.button(box, "NoThanks", at(0.5f, 0.1f, 360, 80), "No thanks", ads, "ButtonNoThanksFail", {},
+  Button* no = ui.button(box, "NoThanks", at(0.5f, 0.1f, 360, 124), "No thanks", ads, "ButtonNoThanksFail", {},
                          {0.3f, 0.3f, 0.35f, 1});
   ads->Panel_PopupFail = fail;
   ads->FailpopupMissButton = &no->object();
   ads->FailpopupReviveButton = &revive->object();
 
   Object* win = s.modal("Panel_PopupLevelComplete");
-  Object* wbox = ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 760), kPopup, "rounded");
+  Object* wbox = avoidAds(ui.panel(win, "Box", at(kBesideRect, 0.5f, 980, 760), kPopup, "rounded"), kOutcomeBox);
   ui.label(wbox, "Title", at(0.5f, 0.88f, 1000, 100), "NEW CAR FOR YOU!", 70, kGold);
   // The showcase: cars 2 to 10, each its picture, name and stat bars.
   for (int i = 0; i < 9; ++i) {
     const int number = i + 2;
     Object* car = ui.node(wbox, "ShowcaseCar" + std::to_string(number), at(0.5f, 0.56f, 900, 320));
-    ui.image(car, "Picture", at(0.22f, 0.5f, 360, 220), kWhite, "car");
+    // The offered car's own picture beside its name.
+    ui.image(car, "Picture", at(0.22f, 0.5f, 360, 220), kWhite, "car_" + std::to_string(number));
     ui.label(car, "Name", at(0.72f, 0.85f, 460, 60), playerCar(number).name, 44, kWhite);
     ui.image(car, "Stats", at(0.72f, 0.38f, 420, 200), kWhite, "carstats" + std::to_string(number));
     car->setActive(false);
     ads->carsArr.push_back(car);
   }
-  Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.22f, 480, 120), "GET IT", ads, "ButtonBuyCompletePopup",
+  Button* take = ui.button(wbox, "GetCarButton", at(0.5f, 0.26f, 480, 124), "GET IT", ads, "ButtonBuyCompletePopup",
                            {}, kGreen);
   Image* takeIcon = ui.image(&take->object(), "Video", at(0.12f, 0.5f, 60, 60), kWhite, "video");
   auto* pulse = take->object().addComponent<customscale>();
   pulse->Main = win;
   pulse->duration = 1.2f;
   takeIcon->object().addComponent<rotation>()->Main = win;
-  Button* miss = ui.button(wbox, "NoThanks", at(0.5f, 0.07f, 360, 80), "No thanks", ads, "ButtonNoThanksWin", {},
+  Button* miss = ui.button(wbox, "NoThanks", at(0.5f, 0.09f, 360, 124), "No thanks", ads, "ButtonNoThanksWin", {},
                            {0.3f, 0.3f, 0.35f, 1});
   ads->Panel_PopupLevelComplete = win;
   ads->PremiumpopupMissButton = &miss->object();
@@ -439,9 +463,11 @@ void buildGamePlayScene(Engine& engine) {
   s.canvas = s.ui.canvas("Canvas");
 
   buildWorld(s);
+  // The driving controls and the camera's drag surface are drawn first, so
+  // every panel and popup lies over them (and takes the presses there).
+  buildDrivingControls(engine, *s.gm, s.canvas);
   buildHud(s);
   buildPanels(s);
-  buildDrivingControls(engine, *s.gm, s.canvas);
   buildPopups(s);
   buildRecordScreens(engine, *s.gm, *s.ads, s.canvas);
   s.gm->loading_panel = buildLoadingPanel(engine, s.canvas, false);

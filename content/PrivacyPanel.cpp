@@ -34,7 +34,8 @@ Object* buildPrivacyPanel(Engine& engine, Object* canvas) {
   auto* script = root->addComponent<privacy_script>();
 
   Object* panel = ui.panel(root, "PrivacyPanel", stretch(), pic::menuBackground, palette::white);
-  ui.image(panel, "Logo", at(0.5f, 0.89f, 620, 200), pic::logo);
+  // Top left, above the window's title at every aspect.
+  ui.image(panel, "Logo", at(0, 1, 372, 120, 226, -70), pic::logo);
   Object* w = ui.window(panel, "Window", 1400, 800, "YOUR PRIVACY");
   ui.label(w, "Text", Rect{{0, 1}, {1, 1}, {0, -290}, {-140, 280}}, kNotice, 38, palette::soft);
   // The policy page opens in the browser; the same address as the menu's.

@@ -85,6 +85,16 @@ void RunGauges::update() {
   applySwitch();
   if (gaugesHidden()) return;
   GameManager* gm = GameManager::instance.get();
+
+  if (UiRect* r = speedometer ? speedometer->getComponent<UiRect>() : nullptr) {
+    if (!speedometerPlaced_) {
+      speedometerY_ = r->anchoredPosition.y;
+      speedometerPlaced_ = true;
+    }
+    constexpr float kObjectiveBarRoom = 220;  // the bar and the records strip on it
+    const bool barUp = gm && gm->objectivebarpanel && gm->objectivebarpanel->activeInHierarchy();
+    r->anchoredPosition.y = speedometerY_ + (barUp ? kObjectiveBarRoom : 0);
+  }
   CarController* car = gm ? gm->carController.get() : nullptr;
 
   // Speed.

@@ -8,7 +8,11 @@
 // (the "HudGaugesHidden" preference, 1 hidden); the switch is read every
 // frame, so a change in the pause panel shows on resume.
 //
-// Tunables: fullScaleSpeed (km/h at which the speed bar is full).
+// While the objective bar holds the bottom of the screen (a race keeps it
+// up), the speedometer stands just above it.
+//
+// Tunables: fullScaleSpeed (km/h at which the speed bar is full),
+// kObjectiveBarRoom (canvas units the speedometer rises over the bar).
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@ class RunGauges : public sky::Component {
   float fullScaleSpeed = 260;
 
   sky::Ref<sky::Object> gauges;        // the root of every gauge, hidden by the switch
+  sky::Ref<sky::Object> speedometer;   // the speed and nitro box at the bottom centre
   sky::Ref<sky::Text> speedText;
   sky::Ref<sky::Image> speedFill;
   sky::Ref<sky::Image> nitroFill;
@@ -62,6 +67,8 @@ class RunGauges : public sky::Component {
   void applySwitch();
   sky::Ref<sky::Object> placedFor_;  // the level whose checkpoints are marked
   float lineWidth_ = 0;
+  float speedometerY_ = 0;    // its place with the bottom of the screen free
+  bool speedometerPlaced_ = false;
 };
 
 }  // namespace content

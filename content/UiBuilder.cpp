@@ -52,8 +52,9 @@ Image* UiBuilder::image(Object* parent, const std::string& name, const Rect& r, 
   return img;
 }
 
-Button* UiBuilder::button(Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+Button* UiBuilder::button(Object* parent, const std::string& name, const Rect& given, const std::string& caption,
                           Component* target, const std::string& op, OpArg arg, Color color) {
+  const Rect r = touchSized(given);
   Object* o = node(parent, name, r);
   auto* img = o->addComponent<Image>();
   img->color = color;

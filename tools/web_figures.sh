@@ -4,8 +4,11 @@
 #  - classic level 100 simulated headless by the WebAssembly build under node
 #    against the native executable, in alternating runs: game seconds per
 #    wall second of the wasm build over the native one's;
-#  - the page's download: index.html, .js, .wasm and .data, each gzipped;
-#  - the first frame in headless Chromium, from navigation start.
+#  - the page's download: index.html, .js, .wasm and .data as the server
+#    sends them (their brotli copies; gzip where there is none);
+#  - the first frame in headless Chromium, from navigation start;
+#  - the page as a phone's app (tools/web_app_figures.js): first and repeat
+#    visit transfer, and frames per second per graphics preset at 844x390.
 # Every timed run must exit 0 and print the end of its simulation; a run that
 # fails (a crashing wasm build reads as a fast one otherwise) gives its rows
 # no figure, says why, and the exit status is 1. So does a missing build or
@@ -29,12 +32,12 @@ trap cleanup EXIT
 SIM_NATIVE='level 100 simulation, native, game s per wall s'
 SIM_WASM='level 100 simulation, wasm under node, game s per wall s'
 SIM_RATIO='level 100 simulation, wasm under node vs native'
-DOWNLOAD='browser download, gzip'
+DOWNLOAD='browser download, compressed as served'
 FIRST_FRAME='first frame in headless Chromium, from navigation'
 row "$SIM_NATIVE" x 1 higher
 row "$SIM_WASM" x 1 higher
 row "$SIM_RATIO" x 0.75 higher
-row "$DOWNLOAD" MB 12 lower
+row "$DOWNLOAD" MB 2.5 lower
 row "$FIRST_FRAME" ms 5000 lower
 
 [[ -f "$SITE/node/skystunt.js" ]] || "$root/scripts/web" node >&2
@@ -88,10 +91,18 @@ fi
 
 bytes=0 missing=""
 for f in index.html skystunt.js skystunt.wasm skystunt.data; do
-  if [[ -s "$SITE/$f" ]]; then
+  # The published name of the game's files carries their hash; a folder
+  # built without publishing has the plain names.
+  if [[ "$f" != index.html ]]; then
+    hashed="$(cd "$SITE" && compgen -G "skystunt.*.${f#skystunt.}" | head -n1 || true)"
+    f="${hashed:-$f}"
+  fi
+  if [[ -n "$f" && -s "$SITE/$f.br" ]]; then
+    bytes=$((bytes + $(wc -c <"$SITE/$f.br")))
+  elif [[ -n "$f" && -s "$SITE/$f" ]]; then
     bytes=$((bytes + $(gzip -9c "$SITE/$f" | wc -c)))
   else
-    missing="$missing $f"
+    missing="$missing ${f:-a game file}"
   fi
 done
 if [[ -n "$missing" ]]; then
@@ -106,6 +117,7 @@ elif ! command -v "${SKY_CHROMIUM:-chromium}" >/dev/null; then
   not_measured "$FIRST_FRAME" "no chromium (scripts/install-deps installs it)"
 elif ms=$(node "$root/tools/web_first_frame.js" "$SITE" "$RUNS" 2>"$WORK/err"); then
   figure "$FIRST_FRAME" "$ms"
+  node "$root/tools/web_app_figures.js" "$SITE" || echo "web figures: no figures of the page as an app" >&2
 else
   not_measured "$FIRST_FRAME" "headless Chromium failed ($(last_words "$WORK/err"))"
 fi

@@ -4,6 +4,7 @@
 
 #include "content/Scenes.h"
 #include "content/levels/Autopilot.h"
+#include "options/GameOptions.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/record/RecordService.h"
@@ -44,6 +45,11 @@ Session::~Session() {
   prefs_.reset();
 }
 
-void Session::start() { engine_->loadSceneNow(scenes::Splash); }
+void Session::start() {
+  // The player's options hold from the first frame on (a phone's saved
+  // neutral zone, the graphics choice).
+  GameOptions::applySaved(*prefs_, *engine_);
+  engine_->loadSceneNow(scenes::Splash);
+}
 
 }  // namespace console

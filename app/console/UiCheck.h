@@ -10,6 +10,8 @@ namespace console {
 
 struct UiChecker {
   std::function<std::vector<std::string>(int width, int height)> check;
+  // The touch-target check: controls smaller than minPixels on a side.
+  std::function<std::vector<std::string>(int width, int height, float minPixels)> touch;
   int width = 0, height = 0;  // the size checked when the command names none
 };
 

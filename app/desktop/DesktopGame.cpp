@@ -10,13 +10,14 @@
 
 #include "app/console/CoreCommands.h"
 #include "app/console/UiCheck.h"
+#include "app/render/FrameFigures.h"
 #include "app/render/GlStats.h"
 #include "app/ui/UiTextCheck.h"
 #include "app/console/WindowHooks.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/GraphicsSettings.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/sdk/SdkServices.h"
 
 namespace desktop {
@@ -140,6 +141,10 @@ bool DesktopGame::init(std::string& error) {
                            if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
                            return checkUiText(session_->engine(), view_.fonts(), w, h);
                          },
+                         [this](int w, int h, float minPixels) {
+                           if (w <= 0 || h <= 0) w = window_.width(), h = window_.height();
+                           return checkTouchTargets(session_->engine(), w, h, minPixels);
+                         },
                          0, 0});
 
   session_->start();
@@ -224,11 +229,12 @@ void DesktopGame::frame(float dt) {
   window_.swap();
   const auto t3 = std::chrono::steady_clock::now();
   auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-  const double k = framesDrawn_ < 2 ? 1.0 : 0.1;
-  tickMs_ += (ms(t0, t1) - tickMs_) * k;
-  renderMs_ += (ms(t1, t2) - renderMs_) * k;
-  frameMs_ += (ms(lastFrame_, t3) - frameMs_) * k;
+  const double interval = ms(lastFrame_, t3);
+  figures_.frame(interval, ms(t0, t1), ms(t1, t2));
   lastFrame_ = t3;
+  // A script's frames come as fast as they can: they teach auto nothing.
+  if (!(options_.scriptFile || options_.eval))
+    learnFrameRate(interval, engine.activeSceneName() == "GamePlay");
   if (engine.quitRequested() || session_->device().quitRequested()) {
     quit_ = true;
     scriptCtx_->quit = overlayCtx_->quit = true;
@@ -237,50 +243,25 @@ void DesktopGame::frame(float dt) {
 
 void DesktopGame::render() {
   const int W = std::max(window_.width(), 1), H = std::max(window_.height(), 1);
-  view_.draw(session_->engine(), W, H, *overlay_, [this] {
-    drawCalls_ = GlStats::drawCalls + 1;  // the UI's own draw follows
-    triangles_ = GlStats::triangles;
-    if (stats_) drawStats();
+  view_.draw(session_->engine(), W, H, *overlay_, [this, H] {
+    figures_.counted(GlStats::drawCalls + 1, GlStats::triangles);  // the UI's own draw follows
+    if (stats_) FrameFigures::draw(view_, H, statsLines());
   });
   ++framesDrawn_;
 }
 
 std::vector<std::string> DesktopGame::statsLines() const {
-  const SceneRenderer::Stats& s = view_.scene().stats();
-  char lines[6][200];
-  std::snprintf(lines[0], sizeof lines[0], "frame %.1f ms (%.0f fps)   update %.2f ms   render %.2f ms", frameMs_,
-                frameMs_ > 0 ? 1000.0 / frameMs_ : 0.0, tickMs_, renderMs_);
-  std::snprintf(lines[1], sizeof lines[1], "draw calls %d   triangles %lld   lights %d   memory %ld MB (peak %ld MB)",
-                drawCalls_, triangles_, s.lights, console::residentKb() / 1024, console::peakResidentKb() / 1024);
-  std::snprintf(lines[2], sizeof lines[2], "physics step %.3f ms (%d step%s this frame)", physics_.frameSeconds * 1000.0,
-                physics_.frameSteps, physics_.frameSteps == 1 ? "" : "s");
-  std::snprintf(lines[3], sizeof lines[3], "renderers %d   static batches %d (rebuilt %d)   instanced groups %d   shadow draws %d",
-                s.renderers, s.staticBatches, s.staticRebuilds, s.instancedGroups, s.shadowDraws);
-  const RenderPipelineAssetPtr p = GraphicsSettings::activeRenderPipeline();
-  std::snprintf(lines[4], sizeof lines[4], "profile %s   %dx%d   particles %d   audio %s", p ? p->name.c_str() : "High (default)",
-                window_.width(), window_.height(), view_.effects().particleCount(), audio_.running() ? "on" : "silent");
-  std::snprintf(lines[5], sizeof lines[5], "scene %s   %s", session_->engine().activeSceneName().c_str(),
-                window_.renderer().c_str());
-  return std::vector<std::string>(std::begin(lines), std::end(lines));
+  char memory[80];
+  std::snprintf(memory, sizeof memory, "memory %ld MB (peak %ld MB)", console::residentKb() / 1024,
+                console::peakResidentKb() / 1024);
+  return figures_.lines(view_, session_->engine(), physics_,
+                        {memory, window_.width(), window_.height(), audio_.running(), window_.renderer()});
 }
 
-void DesktopGame::drawStats() {
-  Fonts& fonts = view_.fonts();
-  UiBatch& batch = view_.batch();
-  const std::vector<std::string> lines = statsLines();
-  const Affine2 screen{1, 0, 0, -1, 0, 0};
-  const int px = std::max(12, window_.height() / 50);
-  const float lh = fonts.atlas.lineHeight(fonts.mono, px);
-  float w = 0;
-  for (auto& l : lines) w = std::max(w, fonts.atlas.measure(fonts.mono, l, px));
-  batch.shape(screen, Vec2(8, -(8 + lh * 6 + 16)), Vec2(w + 24, lh * 6 + 16), Color{0, 0, 0, 0.7f}, Shape::RoundBox, 8);
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const TextLayout lay = fonts.atlas.layout(fonts.mono, lines[i], px, 0, Align::Left);
-    const float y = 16 + lh * i;
-    for (const PlacedGlyph& g : lay.glyphs)
-      batch.glyph(screen, Vec2(20 + g.x0, -(y + g.y1)), Vec2(20 + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1,
-                    i == 1 ? Color{1, 0.85f, 0.3f, 1} : Color{0.85f, 1, 0.85f, 1});
-  }
+void DesktopGame::learnFrameRate(double intervalMs, bool playing) {
+  GraphicsQuality& q = GraphicsQuality::current();
+  if (q.frameMeasured(intervalMs, playing))
+    logInfo("graphics: frames stay slow; auto steps down to " + std::string(GraphicsQuality::presetName(q.activeLevel())));
 }
 
 bool DesktopGame::capture() {
@@ -335,6 +316,11 @@ int DesktopGame::run() {
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::chrono::duration<float>(now - lastFrame_).count();
     frame(std::clamp(dt, 0.0f, 0.25f));
+    // The frame cap: what is left of the frame's share of a second is slept.
+    const auto budget = std::chrono::duration<double>(1.0 / GraphicsQuality::current().frameCap());
+    const auto spent = std::chrono::steady_clock::now() - now;
+    if (spent < budget)
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
   }
   return 0;
 }

@@ -17,9 +17,10 @@
 #include "app/desktop/AudioBackend.h"
 #include "app/render/ConsoleOverlay.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/render/FrameFigures.h"
 #include "app/render/GameView.h"
 #include "app/desktop/SdlInput.h"
-#include "app/desktop/StepTimer.h"
+#include "app/render/StepTimer.h"
 #include "app/desktop/Window.h"
 
 namespace desktop {
@@ -37,8 +38,9 @@ class DesktopGame {
   void pumpEvents();
   void handle(const SDL_Event& e);
   void render();
-  void drawStats();
   std::vector<std::string> statsLines() const;
+  // Auto graphics: the interval of a shown frame, and whether a level runs.
+  void learnFrameRate(double intervalMs, bool playing);
   std::string screenshot(const std::string& path);
   bool capture();
   void setBackground(bool background);
@@ -65,10 +67,7 @@ class DesktopGame {
   std::vector<unsigned char> captured_;
   long long capturedFrame_ = -1;
   int capturedW_ = 0, capturedH_ = 0;
-  // F3 figures, smoothed over the last frames.
-  double frameMs_ = 0, tickMs_ = 0, renderMs_ = 0;
-  int drawCalls_ = 0;
-  long long triangles_ = 0;
+  FrameFigures figures_;
   std::chrono::steady_clock::time_point lastFrame_;
 };
 

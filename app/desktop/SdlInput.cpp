@@ -194,6 +194,7 @@ void SdlInput::pump(Input& input) {
     mouseDown_ = false;
   }
   pending_.deliver(input);
+  input.setGamepadConnected(!pads_.empty());
   // Tilt: the right stick when it is pushed, else the mouse across the
   // window while tilt steering is on screen, else lying flat.
   float sideways = 0;

@@ -7,6 +7,7 @@
 
 #include "app/ui/FontFiles.h"
 #include "app/render/GlStats.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpeedBlur.h"
@@ -62,18 +63,19 @@ void GameView::draw(Engine& engine, int W, int H, ConsoleOverlay& overlay, const
   GlStats::reset();
   fonts_->atlas.beginFrame();
   static const RenderPipelineAssetPtr fallback = RenderPipelineAsset::high();
-  RenderPipelineAssetPtr pipeline = GraphicsSettings::activeRenderPipeline();
-  if (!pipeline) pipeline = fallback;
+  RenderPipelineAssetPtr profile = GraphicsSettings::activeRenderPipeline();
+  if (!profile) profile = fallback;
+  const RenderPipelineAsset pipeline = GraphicsQuality::current().trim(*profile);
   scene_->textures().setLimit(QualitySettings::masterTextureLimit);
-  const float rs = std::clamp(pipeline->renderScale, 0.25f, 1.0f);
+  const float rs = std::clamp(pipeline.renderScale, 0.25f, 1.0f);
   // Software GL pays for every sample in CPU time and memory: it gets the
   // edge filter, a GPU multisamples.
-  const int aa = pipeline->antiAliasing;
+  const int aa = pipeline.antiAliasing;
   post_->setEdgeFilter(aa == 1 || (aa > 1 && software_));
   post_->begin(std::max(1, static_cast<int>(std::lround(W * rs))), std::max(1, static_cast<int>(std::lround(H * rs))),
                software_ ? 0 : aa);
-  scene_->render(engine, post_->width(), post_->height(), *pipeline);
-  effects_->render(engine, scene_->view(), fonts_->atlas, *fontTexture_, fonts_->ui, pipeline->maxParticles);
+  scene_->render(engine, post_->width(), post_->height(), pipeline);
+  effects_->render(engine, scene_->view(), fonts_->atlas, *fontTexture_, fonts_->ui, pipeline.maxParticles);
   Vec2 centre(0.5f);
   const float blur = SpeedBlur::activeStrength(engine, &centre);
   post_->finish(W, H, blur, centre);

@@ -139,8 +139,8 @@ void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts,
   const float e = static_cast<float>(elapsed());
   const float u = scale > 0 ? scale : 1;
   box(b, Vec4(0, 0, W, H), Color{0.02f, 0.02f, 0.05f, 0.94f});
-  const float cw = std::min(W * 0.8f, H * 1.4f), ch = std::min(H * 0.72f, cw * 0.62f);
-  const Vec4 card((W - cw) * 0.5f, (H - ch) * 0.5f - 20 * u, cw, ch);
+  const Vec4 card = adCardRect(width, height, u);
+  const float cw = card.z;
   const char* headline = appOpen ? "WELCOME BACK" : rewarded ? "SKY STUNT PRO" : "SKY STUNT";
   const char* tagline = appOpen ? "Your tracks are waiting" : rewarded ? "Watch to the end for your reward" : "New tracks every week";
   art(b, text, fonts, card, headline, tagline, e);
@@ -162,8 +162,8 @@ void HouseAdViewer::draw(AdSdk& ads, UiBatch& b, UiRenderer& text, Fonts& fonts,
   }
   // The close control: shown at once for rewarded and app-open ads, after
   // the delay for interstitials (a countdown stands there until then).
-  const float cs = 64 * u;
-  const Vec4 closeRect(card.x + cw - cs * 0.6f, card.y - cs * 0.4f, cs, cs);
+  const Vec4 closeRect = adCloseRect(width, height, u);
+  const float cs = closeRect.z;
   if (closable()) {
     box(b, closeRect, Color{0, 0, 0, 0.75f}, Shape::Ellipse);
     box(b, closeRect, Color{1, 1, 1, 0.9f}, Shape::Ring, 3 * u);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ui/FontAtlas.h"
+#include "content/cars/CarCatalog.h"
 #include "platform/core/Log.h"
 
 namespace desktop {
@@ -257,9 +258,11 @@ void promo(const Pen& p, int n) {
 }
 
 void carIcon(const Pen& p, int n) {
-  // Car number n of the catalogue, side on, in its own body colour.
+  // Car number n of the catalogue, side on, in its own factory paint (so a
+  // car's picture and its name agree wherever both are shown).
   const Pen q = p.square();
-  const Color body = hsv(0.1f * (n - 1), 0.75f, 0.92f);
+  const Color body = n >= 1 && n <= content::kPlayerCarCount ? content::playerCar(n).factoryColor
+                                                             : hsv(0.1f * (n - 1), 0.75f, 0.92f);
   q.c.batch.shape(q.m, q.at(0.04f, 0.16f), Vec2(0.92f, 0.14f) * q.s, black(0.3f * q.tint.a), Shape::SoftShadow, 0.05f * q.unit(), 4);
   q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, body);
   q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, body);
@@ -664,6 +667,28 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     }
     t2.text("SKY STUNT", 0.5f, 0.62f, 0.42f, gold);
     t2.text("SKY STUNT", 0.5f, 0.635f, 0.42f, rgba(1, 0.92f, 0.45f, 0.45f));
+  };
+  // The installed app's icon: the logo on a square of evening sky that
+  // fills the icon to its edges (launchers cut their own shape out of it).
+  t["app_icon"] = [=](const Pen& p) {
+    const Pen q = p.square();
+    q.c.batch.gradient(q.m, q.o, q.s, mul(rgba(0.05f, 0.08f, 0.2f), q.tint), mul(rgba(0.2f, 0.45f, 0.85f), q.tint));
+    q.circle(0.7f, 0.7f, 0.2f, rgba(1, 0.78f, 0.35f, 0.9f));
+    // The ramp and the car leaping off it, as in the logo, larger.
+    q.tri({0.0f, 0.36f}, {0.5f, 0.36f}, {0.5f, 0.6f}, rgba(0.25f, 0.3f, 0.42f));
+    q.box(0.0f, 0.3f, 0.5f, 0.06f, rgba(0.35f, 0.4f, 0.55f));
+    const Vec2 c = q.at(0.72f, 0.56f);
+    const Affine2 tilt = q.m * Affine2::translate(c.x, c.y) * Affine2::rotation(0.3f) * Affine2::translate(-c.x, -c.y);
+    const Pen car{q.c, tilt, q.at(0.54f, 0.38f), Vec2(0.36f) * q.s, q.tint};
+    carShape(car, rgba(0.95f, 0.25f, 0.15f));
+    for (int i = 0; i < 3; ++i) q.line({0.44f + i * 0.03f, 0.5f + i * 0.05f}, {0.56f + i * 0.03f, 0.54f + i * 0.05f}, 0.02f, white(0.6f));
+    const float h = q.fittedHeight("STUNT", 0.26f, 0.9f);
+    for (int k = 0; k < 8; ++k) {
+      const float a = k * 0.785f, d = 0.014f;
+      q.text("STUNT", 0.5f + std::cos(a) * d, 0.15f + std::sin(a) * d, h, rgba(0.08f, 0.06f, 0.12f), 0.9f);
+    }
+    q.text("STUNT", 0.5f, 0.15f, h, gold, 0.9f);
+    q.text("SKY", 0.5f, 0.84f, h * 0.6f, white(), 0.9f);
   };
   icon("more_games", [](const Pen& q) {
     const Color cols[] = {rgba(0.95f, 0.35f, 0.3f), rgba(0.3f, 0.7f, 0.95f), rgba(0.35f, 0.85f, 0.4f), rgba(1, 0.8f, 0.2f)};

@@ -420,7 +420,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   }
   // The nearest ones, by the distance to the edge of their reach.
   std::sort(lights_.begin(), lights_.end(), [](const PointLight& a, const PointLight& b) { return a.score < b.score; });
-  if (lights_.size() > kMaxLights) lights_.resize(kMaxLights);
+  const std::size_t most = std::min(kMaxLights, static_cast<std::size_t>(std::max(0, pipeline.nightLights)));
+  if (lights_.size() > most) lights_.resize(most);
   stats_.lights = static_cast<int>(lights_.size());
 
   gather(engine);
@@ -431,8 +432,12 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   shadowsOn_ = pipeline.shadows() && sunShadows && sunDir.y < -0.05f;
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  if (shadowsOn_) renderShadows(pipeline, sunDir);
-  else shadow_.ensure(0);
+  if (shadowsOn_) {
+    renderShadows(pipeline, sunDir);
+  } else {
+    shadow_.ensure(0);
+    stats_.shadowDraws = 0;  // the figures say no shadow was drawn, not the last frame that drew one
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
 

@@ -30,4 +30,19 @@ Vec4 bannerRect(const BannerView& view, int width, int height) {
   return {x, y, w, h};
 }
 
+Vec4 adCardRect(int width, int height, float scale) {
+  const float W = static_cast<float>(width), H = static_cast<float>(height), u = scale > 0 ? scale : 1;
+  const float cw = std::min(W * 0.8f, H * 1.4f), ch = std::min(H * 0.72f, cw * 0.62f);
+  return {(W - cw) * 0.5f, (H - ch) * 0.5f - 20 * u, cw, ch};
+}
+
+Vec4 adCloseRect(int width, int height, float scale) {
+  const Vec4 card = adCardRect(width, height, scale);
+  // Never smaller than a finger: 48 dp (a landscape phone is about 360 dp
+  // tall), however small the UI scale makes the rest of the card.
+  const float dp = static_cast<float>(height) / 360.0f;
+  const float cs = std::max(64 * (scale > 0 ? scale : 1), 48 * dp);
+  return {card.x + card.z - cs * 0.6f, card.y - cs * 0.4f, cs, cs};
+}
+
 }  // namespace desktop

@@ -39,13 +39,19 @@ void UiLayout::visit(Object* o, int parent, int canvas) {
     pFrame = nodes_[parent].frame;
   }
   if (auto* r = o->getComponent<UiRect>()) {
-    r->resolve(pMin, pSize, n.min, n.size);
+    float fit = 1;
+    r->resolve(pMin, pSize, n.min, n.size, canvas_, &fit);
     const Vec2 pivot = n.min + n.size * r->pivot;
     const Vec3 scale = o->transform().localScale();
     const float rot = glm::radians(o->transform().localEulerAngles().z);
     Affine2 local = Affine2::translate(pivot.x, pivot.y);
     if (std::fabs(rot) > 1e-5f && std::fabs(rot - 2 * glm::pi<float>()) > 1e-5f) local = local * Affine2::rotation(rot);
     local = local * Affine2::scaling(scale.x, scale.y) * Affine2::translate(-pivot.x, -pivot.y);
+    // A window drawn smaller to fit below the top banner, about its centre.
+    if (fit < 1) {
+      const Vec2 c = n.min + n.size * 0.5f;
+      local = Affine2::translate(c.x, c.y) * Affine2::scaling(fit, fit) * Affine2::translate(-c.x, -c.y) * local;
+    }
     n.frame = pFrame * local;
   } else {
     n.min = pMin;

@@ -9,6 +9,7 @@
 #include "app/ui/FittedText.h"
 #include "app/console/Refs.h"
 #include "app/ui/UiLayout.h"
+#include "app/ui/UiOverlapCheck.h"
 #include "platform/sdk/BannerView.h"
 #include "platform/sdk/SdkServices.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,7 @@ std::vector<std::string> checkUiText(Engine& engine, Fonts& fonts, int width, in
   for (const auto& view : SdkServices::of(engine).ads().visibleBanners())
     banners.push_back(bannerRect(*view, width, height));
   constexpr float kSlack = 1.5f;  // pixels of rounding allowed past an edge
+  std::vector<ui::TextInk> inks;
   for (const UiNode& n : layout.nodes()) {
     const auto* t = n.object->getComponent<Text>();
     if (!t || !t->enabled() || t->text.empty() || t->color.a <= 0.001f) continue;
@@ -60,13 +62,22 @@ std::vector<std::string> checkUiText(Engine& engine, Fonts& fonts, int width, in
     const Vec4 box = layout.pixelBounds(n);
     const Vec4 ink(box.x + std::max(x0, 0.0f), box.y + std::max(y0, 0.0f), std::min(x1, boxW) - std::max(x0, 0.0f),
                    std::min(y1, boxH) - std::max(y0, 0.0f));
+    inks.push_back({n.object, ink, label});
+    if (ui::hidden(layout, static_cast<int>(&n - layout.nodes().data()), ink)) continue;
     for (const Vec4& b : banners)
       if (overlaps(ink, b)) {
         out.push_back("under banner " + label);
         break;
       }
   }
+  for (std::string& line : ui::checkOverlaps(layout, banners, inks)) out.push_back(std::move(line));
   return out;
+}
+
+std::vector<std::string> checkTouchTargets(Engine& engine, int width, int height, float minPixels) {
+  UiLayout layout;
+  layout.build(engine, width, height);
+  return ui::touchTargets(layout, minPixels, {{"ad close", adCloseRect(width, height, layout.scale())}});
 }
 
 Fonts& headlessFonts() {

@@ -15,7 +15,12 @@ namespace desktop {
 // One line per problem, in draw order, for a window of width x height:
 //   overflow PATH "TEXT" by N px
 //   under banner PATH "TEXT"
+// then what lies on controls, texts and icons (ui::checkOverlaps).
 std::vector<std::string> checkUiText(sky::Engine& engine, Fonts& fonts, int width, int height);
+
+// Every pressable control (and a full-screen ad's close control) smaller
+// than minPixels on a side, then the smallest (ui::touchTargets).
+std::vector<std::string> checkTouchTargets(sky::Engine& engine, int width, int height, float minPixels);
 
 // The font set a headless run measures with: the game's fonts, no GL.
 Fonts& headlessFonts();

@@ -24,6 +24,11 @@ EM_JS(void, sky_share, (const char* title, const char* text), {
   else if (navigator.clipboard) navigator.clipboard.writeText(body).catch(() => {});
 });
 
+EM_JS(void, sky_vibrate, (int ms), {
+  Module.skyBuzzes = (Module.skyBuzzes || 0) + 1;
+  if (navigator.vibrate) navigator.vibrate(ms);
+});
+
 namespace web {
 
 bool WebDevice::openable(const std::string& url) {
@@ -45,6 +50,8 @@ void WebDevice::openUrl(const std::string& url) {
 void WebDevice::share(const std::string& subject, const std::string& text, const std::string& title) {
   sky_share((title.empty() ? subject : title).c_str(), text.c_str());
 }
+
+void WebDevice::vibrate(int ms) { sky_vibrate(ms); }
 
 void WebDevice::quit() { sky::logInfo("device: quit asked; a browser page stays open until its tab is closed"); }
 

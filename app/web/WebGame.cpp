@@ -12,9 +12,11 @@
 
 #include "app/console/WindowHooks.h"
 #include "app/render/Gl.h"
+#include "app/render/GlStats.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/SdkServices.h"
 
@@ -106,7 +108,14 @@ bool WebGame::init(std::string& error) {
   tellAboutTheSave();
   Engine& engine = session_->engine();
   session_->device().setBackend(&device_);
+  // A phone's auto graphics starts at medium: its canvas stays at 1.5
+  // device pixels per CSS pixel until frames show it can do more.
+  const bool phone = EM_ASM_INT({ return matchMedia("(pointer: coarse)").matches ? 1 : 0; }) != 0;
+  GraphicsQuality::current().setStartLevel(phone ? GraphicsQuality::Preset::Medium : GraphicsQuality::Preset::High);
+  // The physics step is bracketed by two timers for the figures.
+  engine.addSystem<desktop::StepTimer>(physics_, true);
   PhysicsWorld::of(engine);
+  engine.addSystem<desktop::StepTimer>(physics_, false);
   Input& input = Input::of(engine);
   auto backend = std::make_unique<WebInput>();
   input_ = backend.get();
@@ -155,11 +164,9 @@ bool WebGame::init(std::string& error) {
     return std::to_string(width_) + " " + std::to_string(height_) + (full ? " fullscreen" : " windowed");
   };
   hooks.stats = [this] {
-    const desktop::SceneRenderer::Stats& s = view_.scene().stats();
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "frame %.1f ms\nrenderers %d   static batches %d\naudio %s\n%s\n", lastFrameMs_,
-                  s.renderers, s.staticBatches, audio_.running() ? "on" : "silent", renderer_.c_str());
-    return std::string(buf);
+    std::string out;
+    for (const std::string& l : statsLines()) out += l + "\n";
+    return out;
   };
   hooks.tap = [this](int x, int y) -> std::string {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
@@ -176,8 +183,18 @@ bool WebGame::init(std::string& error) {
   console::setWindowHooks(std::move(hooks));
 
   session_->start();
-  lastFrameMs_ = emscripten_get_now();
+  lastShownMs_ = emscripten_get_now();
   return true;
+}
+
+std::vector<std::string> WebGame::statsLines() const {
+  // The page's memory: the game's heap, and the page's script heap where the browser tells it.
+  const double heapMb = EM_ASM_DOUBLE({ return HEAP8.length / 1048576; });
+  const double jsMb = EM_ASM_DOUBLE({ return performance.memory ? performance.memory.usedJSHeapSize / 1048576 : -1; });
+  char memory[96];
+  if (jsMb >= 0) std::snprintf(memory, sizeof memory, "memory %.0f MB (wasm heap; scripts %.0f MB)", heapMb, jsMb);
+  else std::snprintf(memory, sizeof memory, "memory %.0f MB (wasm heap)", heapMb);
+  return figures_.lines(view_, session_->engine(), physics_, {memory, width_, height_, audio_.running(), renderer_});
 }
 
 void WebGame::tellAboutTheSave() {
@@ -194,8 +211,10 @@ void WebGame::tellAboutTheSave() {
 void WebGame::resize() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-  // Past twice the CSS size a phone's extra pixels cost more than they show.
-  const double dpr = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 2.0);
+  // The graphics choice caps the pixels per CSS pixel (2 at most: past that a
+  // phone's extra pixels cost more than they show).
+  const double dpr = std::clamp(emscripten_get_device_pixel_ratio(), 1.0,
+                                static_cast<double>(GraphicsQuality::current().effective().maxPixelRatio));
   const int w = std::max(1, static_cast<int>(std::lround(cssW * dpr)));
   const int h = std::max(1, static_cast<int>(std::lround(cssH * dpr)));
   cssScale_ = cssW > 0 ? w / cssW : 1;
@@ -254,6 +273,10 @@ void WebGame::keyDown(const std::string& code, const std::string& key, bool repe
     EM_ASM({ if (Module.skyToggleFullscreen) Module.skyToggleFullscreen(); });
     return;
   }
+  if (!repeat && code == "F3") {
+    stats_ = !stats_;
+    return;
+  }
   if (!repeat && key == "Escape" && view_.ads().escape()) return;
   if (desktop::UiInput& ui = view_.uiInput(); ui.typing()) {
     if (isOneCharacter(key)) ui.typeText(key);
@@ -277,24 +300,48 @@ void WebGame::text(const std::string& utf8) {
 
 void WebGame::tick(float dt, bool draw) {
   Engine& engine = session_->engine();
+  const double t0 = emscripten_get_now();
   Input::of(engine).pump();
   engine.tick(dt);
   audio_.update(engine);
-  if (draw) render();
-  else ++undrawnTicks_;
+  const double t1 = emscripten_get_now();
+  updateMs_ = t1 - t0;
+  if (draw) {
+    render();
+    renderMs_ = emscripten_get_now() - t1;
+  } else {
+    ++undrawnTicks_;
+  }
 }
 
 void WebGame::frame() {
+  // One call per animation frame of the browser; the frame cap shows every
+  // frame whose share of a second has come (a quarter of a 60 Hz frame early
+  // is close enough: animation frames never come exactly on time).
   const double now = emscripten_get_now();
-  const float dt = std::clamp(static_cast<float>((now - lastFrameMs_) / 1000.0), 0.0f, 0.25f);
-  lastFrameMs_ = now;
+  const double budget = 1000.0 / GraphicsQuality::current().frameCap();
+  if (framesDrawn_ > 0 && now - lastShownMs_ < budget - 4.0) return;
+  const double interval = now - lastShownMs_;
+  const float dt = std::clamp(static_cast<float>(interval / 1000.0), 0.0f, 0.25f);
+  lastShownMs_ = now;
   resize();
   tick(framesDrawn_ == 0 ? 0.0f : dt, true);
+  figures_.frame(interval, updateMs_, renderMs_);
+  if (!background_) {
+    GraphicsQuality& q = GraphicsQuality::current();
+    if (q.frameMeasured(interval, session_->engine().activeSceneName() == "GamePlay"))
+      logInfo("graphics: frames stay slow; auto steps down to " + std::string(GraphicsQuality::presetName(q.activeLevel())));
+  }
+  // Shown frames, for the page's own clock to compare with.
+  EM_ASM({ Module.skyFramesShown = $0; }, static_cast<double>(framesDrawn_));
   if (framesDrawn_ == 1) EM_ASM({ if (Module.skyFirstFrame) Module.skyFirstFrame(); });
 }
 
 void WebGame::render() {
-  view_.draw(session_->engine(), width_, height_, *overlay_);
+  view_.draw(session_->engine(), width_, height_, *overlay_, [this] {
+    figures_.counted(desktop::GlStats::drawCalls + 1, desktop::GlStats::triangles);  // the UI's own draw follows
+    if (stats_) desktop::FrameFigures::draw(view_, height_, statsLines());
+  });
   ++framesDrawn_;
   undrawnTicks_ = 0;
 }

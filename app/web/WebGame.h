@@ -16,7 +16,9 @@
 #include "app/console/Options.h"
 #include "app/console/Session.h"
 #include "app/render/ConsoleOverlay.h"
+#include "app/render/FrameFigures.h"
 #include "app/render/GameView.h"
+#include "app/render/StepTimer.h"
 #include "app/web/WebAudio.h"
 #include "app/web/WebDevice.h"
 #include "app/web/WebInput.h"
@@ -49,6 +51,7 @@ class WebGame {
   // One message when the save was damaged or cannot be kept (the page shows it).
   void tellAboutTheSave();
   bool capture();
+  std::vector<std::string> statsLines() const;
 
   console::Options options_;
   std::unique_ptr<console::Session> session_;
@@ -69,7 +72,11 @@ class WebGame {
   bool mouseDown_ = false;
   long long framesDrawn_ = 0;
   long long undrawnTicks_ = 0;  // console frames since the last drawing
-  double lastFrameMs_ = 0;
+  double lastShownMs_ = 0;  // the last drawn animation frame, for the frame cap
+  double updateMs_ = 0, renderMs_ = 0;
+  bool stats_ = false;  // the F3 overlay
+  desktop::FrameFigures figures_;
+  desktop::StepCost physics_;
   std::string renderer_;
   std::vector<unsigned char> captured_;
   long long capturedFrame_ = -1;

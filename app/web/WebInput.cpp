@@ -61,6 +61,7 @@ void WebInput::pollGamepad() {
   for (int i = 0; i < count && !found; ++i)
     found = emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected &&
             std::string(pad.mapping) == "standard";
+  padConnected_ = found;
   if (!found) return;
   // The order of the browser's "standard" gamepad mapping; the triggers are axes here.
   static const char* const buttons[] = {"A",           "B",           "X",         "Y",          "LeftShoulder",
@@ -107,6 +108,7 @@ void WebInput::pump(Input& input) {
   }
   pollGamepad();
   pending_.deliver(input);
+  input.setGamepadConnected(padConnected_);
   float sideways = 0;
   if (rightStickX_ != 0) sideways = rightStickX_ * 0.6f;
   else if (haveSensor_) sideways = sensorSideways_;

@@ -2,7 +2,8 @@
 // The browser's input backend: keys by their DOM codes under the game's key
 // names, the mouse as one finger, every touch as its own finger, the first
 // standard-mapping gamepad, and tilt from the device-orientation sensor
-// (the right stick stands in where there is none). Events arrive between
+// (the right stick stands in where there is none). Whether a pad is
+// connected goes to Input: a pad takes priority over tilt steering. Events arrive between
 // frames from Emscripten's HTML5 callbacks; pump() feeds them to Input.
 //
 // Tilt: the sensor's roll across the screen's long side, as the sine of the
@@ -43,6 +44,7 @@ class WebInput : public sky::InputBackend {
   bool haveSensor_ = false;
   float sensorSideways_ = 0;
   float rightStickX_ = 0;
+  bool padConnected_ = false;
   // Last gamepad state, to send changes only.
   std::vector<bool> padButtons_;
   std::vector<float> padAxes_;

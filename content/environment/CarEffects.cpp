@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "Scripts/GameManager.h"
 #include "Scripts/PlayerCar.h"
+#include "options/GameOptions.h"
 #include "content/EffectTemplates.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/CarController.h"
@@ -68,7 +71,16 @@ void CarEffects::land(float downSpeed) {
   if (n == 0) return;
   at /= static_cast<float>(n);
   engine().instantiate(kLandingDustPath, at);
-  if (downSpeed >= sparkSpeed) engine().instantiate(kLandingSparksPath, at);
+  if (downSpeed < sparkSpeed) return;
+  engine().instantiate(kLandingSparksPath, at);
+  buzz(landingBuzzMs);
+}
+
+void CarEffects::buzz(int ms) {
+  if (GameOptions::vibrationOn()) {
+    engine().device().vibrate(ms);
+    ++buzzes;
+  }
 }
 
 void CarEffects::update() {
@@ -76,6 +88,12 @@ void CarEffects::update() {
   Object* car = pc ? &pc->object() : nullptr;
   if (!car) return;
   if (car_.get() != car) attach(*car);
+  // A crash is the moment the run claims its car-fail ending; a revive
+  // clears the ending, and the next crash buzzes again.
+  const GameManager* g = GameManager::instance.get();
+  const bool crashed = g && g->ending() == GameManager::Ending::carFail;
+  if (crashed && !crashed_) buzz(crashBuzzMs);
+  crashed_ = crashed;
   if (!controller_) return;
   const float dt = engine().time().deltaTime;
   const Vec3 pos = car->transform().position();
@@ -103,6 +121,9 @@ SKY_BIND(CarEffects) {
   b.field("sparkSpeed", &CarEffects::sparkSpeed);
   b.field("smokeSpeed", &CarEffects::smokeSpeed);
   b.field("landings", &CarEffects::landings);
+  b.field("buzzes", &CarEffects::buzzes);
+  b.field("landingBuzzMs", &CarEffects::landingBuzzMs);
+  b.field("crashBuzzMs", &CarEffects::crashBuzzMs);
   b.field("smoking", &CarEffects::smoking);
   b.field("headlights", &CarEffects::headlights);
 }

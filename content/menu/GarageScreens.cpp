@@ -109,10 +109,13 @@ void buildStoreControls(MenuScene& s, store_final* g, Object* store) {
   g->rightbtn = arrow(ui, btns, "RightArrow", Rect{{1, 0.5f}, {1, 0.5f}, {-290, 0}, {130, 130}}, pic::arrowRight, g,
                       "RightButton");
 
-  Object* card = ui.panel(btns, "CarPropertyCard", Rect{{0, 1}, {0, 1}, {260, -300}, {420, 250}}, pic::panel);
+  // The stats card stands above CUSTOMIZE, bottom left: the top left is the
+  // title's, which on squarer screens moves down below the banner.
+  Object* card = ui.panel(btns, "CarPropertyCard", Rect{{0, 0}, {0, 0}, {260, 300}, {420, 220}}, pic::panel);
   g->CarProperty = ui.image(card, "CarProperty", Rect{{0, 0}, {1, 1}, {0, 0}, {-40, -40}}, pic::garage);
 
-  Object* cash = ui.panel(btns, "Cash", Rect{{1, 1}, {1, 1}, {-330, -70}, {300, 90}}, pic::rounded, palette::bar);
+  Object* cash = avoidAds(ui.panel(btns, "Cash", Rect{{1, 1}, {1, 1}, {-330, -70}, {300, 90}}, pic::rounded, palette::bar),
+                          kAvoidTopBanner);
   ui.image(cash, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {50, 0}, {64, 64}}, pic::coin);
   g->TotalCash = ui.label(cash, "TotalCash", Rect{{0, 0}, {1, 1}, {30, 0}, {-90, 0}}, "0", 44, palette::gold);
 
@@ -127,13 +130,14 @@ void buildStoreControls(MenuScene& s, store_final* g, Object* store) {
   // The lock overlay: the car can be driven once for a rewarded video.
   Object* lock = ui.panel(btns, "LockOverlay", Rect{{0.5f, 1}, {0.5f, 1}, {0, -250}, {620, 190}}, pic::rounded,
                           palette::dim);
-  ui.image(lock, "Lock", Rect{{0, 0.5f}, {0, 0.5f}, {80, 20}, {96, 96}}, pic::lock);
+  // The padlock above the count of videos watched, apart.
+  ui.image(lock, "Lock", Rect{{0, 0.5f}, {0, 0.5f}, {80, 45}, {80, 80}}, pic::lock);
   ui.label(lock, "Title", Rect{{0, 1}, {1, 1}, {60, -40}, {-160, 60}}, "LOCKED", 48, palette::white);
   ui.button(lock, "WatchVideo", Rect{{0.5f, 0}, {0.5f, 0}, {60, 55}, {380, 90}}, "PLAY ONCE", g,
             "watch_video_for_unlock_car", {}, palette::green, pic::video);
-  ui.label(lock, "VideosCaption", Rect{{0, 0}, {0, 0}, {80, 40}, {140, 40}}, "videos", 26, palette::soft);
+  ui.label(lock, "VideosCaption", Rect{{0, 0}, {0, 0}, {80, 28}, {140, 36}}, "videos", 26, palette::soft);
   g->watch_videos_For_this_car =
-      ui.label(lock, "VideosWatched", Rect{{0, 0}, {0, 0}, {80, 80}, {140, 50}}, "0", 40, palette::gold);
+      ui.label(lock, "VideosWatched", Rect{{0, 0}, {0, 0}, {80, 70}, {140, 44}}, "0", 40, palette::gold);
   g->tala = lock;
 
   // The menu's own garage controls become the garage's.

@@ -12,6 +12,8 @@
 #include "ads/popups/crossx.h"
 #include "content/menu/MenuPictures.h"
 #include "content/menu/MenuScene.h"
+#include "content/menu/PanelSwitch.h"
+#include "options/GameOptions.h"
 
 namespace content {
 
@@ -33,9 +35,12 @@ void buildMainPanel(MenuScene& s) {
   m->menu = main;
 
   // Profile chip, top left: avatar, flag and name; opens the profile. The
-  // chips keep clear of the top centre (x 480..1440), the banner ad's place.
-  Button* chip = ui.button(main, "ProfileChip", Rect{{0, 1}, {0, 1}, {258, -90}, {436, 140}}, "", m, "edit_profile",
-                           {}, palette::bar);
+  // chips keep clear of the top centre (x 480..1440 at 16:9), the banner
+  // ad's place; on squarer screens, where the banner is wider, they move
+  // down below it.
+  Button* chip = avoidAds(ui.button(main, "ProfileChip", Rect{{0, 1}, {0, 1}, {258, -90}, {436, 140}}, "", m,
+                                    "edit_profile", {}, palette::bar),
+                          kAvoidTopBanner);
   Object* c = &chip->object();
   ui.image(c, "Ring", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {124, 124}}, pic::ring, palette::gold);
   m->Avatar = ui.image(c, "Avatar", Rect{{0, 0.5f}, {0, 0.5f}, {75, 0}, {108, 108}}, pic::avatar(0));
@@ -46,15 +51,19 @@ void buildMainPanel(MenuScene& s) {
            TextAlign::Left);
 
   // Coins chip and settings, top right.
-  Object* cash = ui.panel(main, "CashChip", Rect{{1, 1}, {1, 1}, {-334, -90}, {280, 110}}, pic::bar, palette::bar);
+  // The "+" is a finger's size on a phone (124 units are 48 px at 844x390);
+  // the balance has the room between the coin and it.
+  Object* cash = avoidAds(ui.panel(main, "CashChip", Rect{{1, 1}, {1, 1}, {-382, -90}, {380, 130}}, pic::bar, palette::bar),
+                          kAvoidTopBanner);
   ui.image(cash, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {50, 0}, {76, 76}}, pic::coin);
-  m->TotalCash.push_back(ui.label(cash, "Amount", Rect{{0, 0}, {1, 1}, {0, 0}, {-80, 0}}, "0", 46, palette::gold));
-  ui.iconButton(cash, "More", Rect{{1, 0.5f}, {1, 0.5f}, {-48, 0}, {84, 84}}, pic::plus, m, "open_cash_panel", {},
+  m->TotalCash.push_back(ui.label(cash, "Amount", Rect{{0, 0}, {1, 1}, {-22.5f, 0}, {-235, 0}}, "0", 46, palette::gold));
+  ui.iconButton(cash, "More", Rect{{1, 0.5f}, {1, 0.5f}, {-66, 0}, {124, 124}}, pic::plus, m, "open_cash_panel", {},
                 palette::green);
   ui.iconButton(main, "Settings", Rect{{1, 1}, {1, 1}, {-120, -90}, {124, 124}}, pic::settings, m, "setting", {},
                 palette::blue);
 
-  ui.image(main, "Logo", at(0.5f, 0.72f, 980, 360), pic::logo);
+  // Below the chips' row even where they move down under the banner.
+  ui.image(main, "Logo", at(0.5f, 0.62f, 620, 230), pic::logo)->raycastTarget = false;
 
   Button* play = ui.button(main, "Play", at(0.5f, 0.2f, 600, 180), "PLAY", m, "playGame", {}, palette::orange, pic::play);
   (void)play;
@@ -99,18 +108,28 @@ void buildSettings(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "Settings");
   m->settings = screen;
   Object* w = ui.window(screen, "Window", besideRectBannerWidth, 840, "SETTINGS", besideRectBanner);
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "setting_cross", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "setting_cross", {},
                 palette::red);
 
-  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -210}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
-  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "ON", m, "sound_on", {},
+  ui.label(w, "SoundLabel", Rect{{0, 1}, {0, 1}, {230, -185}, {360, 80}}, "SOUND", 50, palette::soft, TextAlign::Left);
+  m->sound_onbtn = &ui.button(w, "SoundOn", Rect{{0, 1}, {0, 1}, {680, -185}, {360, 120}}, "ON", m, "sound_on", {},
                               palette::green, pic::soundOn)
                         ->object();
-  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {680, -210}, {360, 120}}, "OFF", m, "sound_off",
+  m->sound_offbtn = &ui.button(w, "SoundOff", Rect{{0, 1}, {0, 1}, {680, -185}, {360, 120}}, "OFF", m, "sound_off",
                                {}, palette::red, pic::soundOff)
                          ->object();
 
-  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -330}, {360, 80}}, "CONTROLS", 50, palette::soft,
+  // GRAPHICS: the preset in force; the button opens the Graphics panel.
+  buildGraphicsOptions(s, screen, w);
+  ui.label(w, "GraphicsLabel", Rect{{0, 1}, {0, 1}, {230, -312}, {360, 80}}, "GRAPHICS", 50, palette::soft,
+           TextAlign::Left);
+  auto* shown = w->addComponent<GameOptions>();
+  shown->graphicsText = ui.button(w, "Graphics", Rect{{0, 1}, {0, 1}, {710, -312}, {420, 124}}, "", w->getComponent<PanelSwitch>(),
+                                  "apply", {}, palette::blue)
+                            ->object()
+                            .getComponentInChildren<Text>(true);
+
+  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -440}, {360, 80}}, "CONTROLS", 50, palette::soft,
            TextAlign::Left);
   struct Scheme {
     const char* name;
@@ -122,17 +141,17 @@ void buildSettings(MenuScene& s) {
                             {"Steering", pic::controlsWheel, "STEERING", &MenuManager::steering_select},
                             {"Tilt", pic::controlsTilt, "TILT", &MenuManager::tilt_select}};
   for (int i = 0; i < 3; ++i) {
-    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -120}, {280, 250}},
+    Button* t = ui.tile(w, schemes[i].name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-305.0f + 305 * i, -182}, {280, 180}},
                         schemes[i].icon, schemes[i].caption, m, "Set_controls", OpArg(i), palette::tile);
-    Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-30, -30}, {84, 84}}, pic::check,
+    Object* mark = &ui.image(&t->object(), "Selected", Rect{{1, 1}, {1, 1}, {-24, -24}, {64, 64}}, pic::check,
                              palette::green)
                         ->object();
     mark->setActive(i == 0);
     m->*schemes[i].mark = mark;
   }
-  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 90}, {420, 110}}, "PRIVACY", m,
+  ui.button(w, "PrivacyLink", Rect{{0.5f, 0}, {0.5f, 0}, {-225, 72}, {420, 124}}, "PRIVACY", m,
             "all_linksClick", OpArg(std::string(menuSettings::privacyPolicyUrl)), palette::blue, pic::privacy);
-  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {225, 90}, {420, 110}}, "RATE US", m, "all_linksClick",
+  ui.button(w, "RateLink", Rect{{0.5f, 0}, {0.5f, 0}, {225, 72}, {420, 124}}, "RATE US", m, "all_linksClick",
             OpArg(std::string(menuSettings::rateUrl)), palette::gold, pic::rate);
 }
 
@@ -162,7 +181,7 @@ void buildPrivacy(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "PrivacyPanel");
   m->privacy_panel = screen;
   Object* w = ui.window(screen, "Window", 1360, 860, "PRIVACY POLICY");
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "cancel_privacy", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "cancel_privacy", {},
                 palette::red);
   ui.label(w, "Text", Rect{{0, 0}, {1, 1}, {0, 40}, {-160, -420}}, kPrivacyText, 38, palette::soft);
   ui.button(w, "ReadMore", Rect{{0.5f, 0}, {0.5f, 0}, {-300, 110}, {520, 120}}, "READ FULL POLICY", m,
@@ -178,7 +197,7 @@ void buildAchievements(MenuScene& s) {
   Object* screen = ui.dimmed(s.canvas, "AchievementsPanel");
   m->Achievements_panel = screen;
   Object* w = ui.window(screen, "Window", 1400, 900, "AWARDS");
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "exit_achievement", {},
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "exit_achievement", {},
                 palette::red);
   const char* rows[][2] = {{"FIRST FLIGHT", "Finish classic level 1"},
                            {"SKY ROOKIE", "Finish 10 classic levels"},
@@ -221,7 +240,7 @@ void buildCashPanel(MenuScene& s) {
   m->video_not_available->setActive(false);
 
   // The close control appears a few seconds after the panel opens.
-  Button* cross = ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m,
+  Button* cross = ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m,
                                 "close_cash_panel", {}, palette::red);
   cross->object().setActive(false);
   w->addComponent<crossx>()->crossbtn = &cross->object();
@@ -255,7 +274,8 @@ void buildOverlayAndToast(MenuScene& s) {
   MenuUi& ui = s.ui;
   // The ad loading overlay: a short bar while an ad may show.
   Object* overlay = ui.dimmed(s.overlayCanvas, "LoadingForAds");
-  Object* card = ui.panel(overlay, "Card", at(0.5f, 0.5f, 860, 300, besideRectBanner), pic::panel);
+  Object* card = avoidAds(ui.panel(overlay, "Card", at(0.5f, 0.5f, 860, 300, besideRectBanner), pic::panel),
+                          kAvoidRectBanner);
   ui.label(card, "Text", Rect{{0, 1}, {1, 1}, {0, -100}, {0, 90}}, "LOADING...", 60, palette::white);
   ui.image(card, "BarBack", at(0.5f, 0.32f, 740, 48), pic::bar, palette::ink);
   Image* bar = ui.image(card, "Bar", at(0.5f, 0.32f, 720, 34), pic::bar, palette::green);
@@ -266,7 +286,8 @@ void buildOverlayAndToast(MenuScene& s) {
 
   // The reward toast.
   Object* toastRoot = ui.base().node(s.overlayCanvas, "RewardToast", stretch());
-  Object* box = ui.panel(toastRoot, "Toast", at(0.5f, 0.18f, 1100, 150), pic::rounded, {0.04f, 0.06f, 0.12f, 0.92f});
+  // Between the logo and PLAY: the toast must not lie on a control.
+  Object* box = ui.panel(toastRoot, "Toast", at(0.5f, 0.42f, 1100, 130), pic::rounded, {0.04f, 0.06f, 0.12f, 0.92f});
   ui.image(box, "Coin", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {100, 100}}, pic::coin);
   Text* text = ui.label(box, "Text", Rect{{0, 0}, {1, 1}, {60, 0}, {-200, 0}}, "", 48, palette::gold);
   s.toast = toastRoot->addComponent<Rewdialogmanager>();

@@ -43,5 +43,8 @@ void buildMainScreens(MenuScene& s);
 void buildPlayScreens(MenuScene& s);
 // The profile panel and the race's matchmaking screen.
 void buildProfileScreens(MenuScene& s);
+// The Graphics panel; the GRAPHICS row of `settingsWindow` opens it in
+// place of `settingsScreen` (its button calls the window's PanelSwitch).
+void buildGraphicsOptions(MenuScene& s, sky::Object* settingsScreen, sky::Object* settingsWindow);
 
 }  // namespace content

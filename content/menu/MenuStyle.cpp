@@ -20,7 +20,11 @@ Object* MenuUi::dimmed(Object* parent, const std::string& name, bool active) {
 
 Object* MenuUi::window(Object* parent, const std::string& name, float w, float h, const std::string& title,
                        float dx) {
-  Object* card = ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel));
+  // Its title band stays clear of the top banner on every screen; a dialog
+  // that comes up with the rectangle banner (dx) stays right of it too, on
+  // squarer screens where the banner takes more of the canvas.
+  Object* card = avoidAds(ui_.panel(parent, name, at(0.5f, 0.5f, w, h, dx), palette::card, std::string(menuPictures::panel)),
+                          kFitBelowTopBanner | (dx != 0 ? kAvoidRectBanner : 0));
   ui_.panel(card, "TitleBand", Rect{{0, 1}, {1, 1}, {0, -60}, {-40, 100}}, palette::blue,
             std::string(menuPictures::rounded));
   label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -60}, {-80, 100}}, title, 56, palette::white);
@@ -33,7 +37,10 @@ Button* MenuUi::titleBar(Object* screen, const std::string& title, Component* ta
   // up to about 1010 canvas units on a 16:10 screen): the title stands in
   // the bar's left part, from the back button to 530 units short of the
   // middle, and wraps or shrinks to fit there.
-  label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left);
+  // On squarer screens the banner is wider than that room: there the
+  // title moves down, just below the banner.
+  avoidAds(label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left),
+           kAvoidTopBanner);
   return iconButton(bar, "Back", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {112, 112}}, menuPictures::back, target, op,
                     {}, palette::orange);
 }
@@ -49,8 +56,9 @@ Image* MenuUi::image(Object* parent, const std::string& name, const Rect& r, std
   return ui_.image(parent, name, r, color, std::string(picture));
 }
 
-Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, const std::string& caption,
+Button* MenuUi::button(Object* parent, const std::string& name, const Rect& given, const std::string& caption,
                        Component* target, const std::string& op, OpArg arg, Color color, std::string_view icon) {
+  const Rect r = touchSized(given);
   Button* b = ui_.button(parent, name, r, "", target, op, std::move(arg), color);
   Object* o = &b->object();
   const float fontSize = std::min(56.0f, r.size.y * 0.42f);
@@ -66,8 +74,9 @@ Button* MenuUi::button(Object* parent, const std::string& name, const Rect& r, c
   return b;
 }
 
-Button* MenuUi::iconButton(Object* parent, const std::string& name, const Rect& r, std::string_view icon,
+Button* MenuUi::iconButton(Object* parent, const std::string& name, const Rect& given, std::string_view icon,
                            Component* target, const std::string& op, OpArg arg, Color color) {
+  const Rect r = touchSized(given);
   Object* o = ui_.node(parent, name, r);
   auto* bg = o->addComponent<Image>();
   bg->picture = std::string(menuPictures::circle);
@@ -93,10 +102,12 @@ Button* MenuUi::tile(Object* parent, const std::string& name, const Rect& r, std
   if (stretched) {
     image(o, "Picture", Rect{{0.12f, 0.3f}, {0.88f, 0.93f}, {0, 0}, {0, 0}}, picture);
   } else {
-    const float side = std::min(r.size.x * 0.7f, r.size.y * 0.62f);
-    image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 30}, {side, side}}, picture);
+    // The picture stands above the caption's band (the bottom 90 units),
+    // never behind it.
+    const float side = std::min(r.size.x * 0.7f, r.size.y - 110);
+    image(o, "Picture", Rect{{0.5f, 1}, {0.5f, 1}, {0, -side * 0.5f - 20}, {side, side}}, picture);
   }
-  label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 70}, {-20, 90}}, caption, 52, palette::white);
+  label(o, "Caption", Rect{{0, 0}, {1, 0}, {0, 48}, {-20, 76}}, caption, 52, palette::white);
   return b;
 }
 

@@ -55,18 +55,20 @@ void buildProfilePanel(MenuScene& s) {
   p->Flags = profileCatalog::flags();
   p->namesAIRandom = profileCatalog::rivalNames();
 
-  Object* w = ui.window(screen, "Window", 1760, 960, "PROFILE");
-  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {110, 110}}, pic::close, m, "exit_profile", {},
+  // 820 units tall: it fits below the top banner on a wide phone without
+  // being drawn smaller, so every choice stays a finger's size.
+  Object* w = ui.window(screen, "Window", 1760, 820, "PROFILE");
+  ui.iconButton(w, "Close", Rect{{1, 1}, {1, 1}, {-30, -30}, {140, 140}}, pic::close, m, "exit_profile", {},
                 palette::red);
 
   // Left: the player's card and the name entry.
-  Object* card = ui.panel(w, "Card", Rect{{0, 0.5f}, {0, 0.5f}, {330, -30}, {540, 720}}, pic::rounded, palette::tile);
-  ui.image(card, "Ring", Rect{{0.5f, 1}, {0.5f, 1}, {0, -190}, {290, 290}}, pic::ring, palette::gold);
-  p->ProfileAvatar = ui.image(card, "Avatar", Rect{{0.5f, 1}, {0.5f, 1}, {0, -190}, {260, 260}}, pic::avatar(0));
-  p->ProfileFlag = ui.image(card, "Flag", Rect{{0.5f, 1}, {0.5f, 1}, {110, -300}, {120, 80}}, pic::flag(0));
-  p->Name = ui.label(card, "Name", Rect{{0, 0.5f}, {1, 0.5f}, {0, -40}, {-40, 70}}, "", 52, palette::white);
-  ui.label(card, "EntryLabel", Rect{{0, 0}, {1, 0}, {0, 250}, {-40, 50}}, "YOUR NAME", 34, palette::soft);
-  Object* entry = ui.panel(card, "NameEntry", Rect{{0.5f, 0}, {0.5f, 0}, {0, 170}, {460, 100}}, pic::rounded,
+  Object* card = ui.panel(w, "Card", Rect{{0, 0.5f}, {0, 0.5f}, {330, -45}, {540, 680}}, pic::rounded, palette::tile);
+  ui.image(card, "Ring", Rect{{0.5f, 1}, {0.5f, 1}, {0, -140}, {240, 240}}, pic::ring, palette::gold);
+  p->ProfileAvatar = ui.image(card, "Avatar", Rect{{0.5f, 1}, {0.5f, 1}, {0, -140}, {216, 216}}, pic::avatar(0));
+  p->ProfileFlag = ui.image(card, "Flag", Rect{{0.5f, 1}, {0.5f, 1}, {150, -230}, {96, 64}}, pic::flag(0));
+  p->Name = ui.label(card, "Name", Rect{{0, 0}, {1, 0}, {0, 370}, {-40, 60}}, "", 52, palette::white);
+  ui.label(card, "EntryLabel", Rect{{0, 0}, {1, 0}, {0, 316}, {-40, 40}}, "YOUR NAME", 34, palette::soft);
+  Object* entry = ui.panel(card, "NameEntry", Rect{{0.5f, 0}, {0.5f, 0}, {0, 222}, {460, 140}}, pic::rounded,
                            palette::white);
   auto* field = entry->addComponent<TextInput>();
   field->placeholder = "Type your name";
@@ -77,18 +79,19 @@ void buildProfilePanel(MenuScene& s) {
   field->addValueChanged(p, "SaveName");
   field->addEndEdit(p, "SetNameOnPlate");
   p->field = field;
-  ui.button(card, "Ok", Rect{{0.5f, 0}, {0.5f, 0}, {0, 60}, {400, 110}}, "OK", p, "Ok", {}, palette::green, pic::check);
+  ui.button(card, "Ok", Rect{{0.5f, 0}, {0.5f, 0}, {0, 75}, {400, 140}}, "OK", p, "Ok", {}, palette::green, pic::check);
 
   // Right: the avatar and flag choices, two rows of five each, placed from
   // the window's top edge (below its title band).
   auto fromTop = [](float y, float w, float h) { return Rect{{0.5f, 1}, {0.5f, 1}, {300, -y}, {w, h}}; };
   Object* choices = ui.base().node(w, "Choices", stretch());
-  ui.label(choices, "AvatarsTitle", fromTop(170, 1000, 60), "AVATAR", 44, palette::gold);
-  Object* avatars = ui.base().node(choices, "Avatars", fromTop(368, 1000, 352));
-  choiceGrid(s, avatars, p->Avatars, "AvatarSelect", {150, 150}, p->AvatarLight, p->AvatarUnSelect);
-  ui.label(choices, "FlagsTitle", fromTop(590, 1000, 60), "FLAG", 44, palette::gold);
-  Object* flags = ui.base().node(choices, "Flags", fromTop(753, 1000, 252));
-  choiceGrid(s, flags, p->Flags, "FlagSelect", {150, 100}, p->FlagLight, p->FlagUnSelect);
+  ui.label(choices, "AvatarsTitle", fromTop(145, 1000, 50), "AVATAR", 44, palette::gold);
+  Object* avatars = ui.base().node(choices, "Avatars", fromTop(312, 1000, 274));
+  choiceGrid(s, avatars, p->Avatars, "AvatarSelect", {kMinTouchUnits, kMinTouchUnits}, p->AvatarLight,
+             p->AvatarUnSelect);
+  ui.label(choices, "FlagsTitle", fromTop(476, 1000, 48), "FLAG", 44, palette::gold);
+  Object* flags = ui.base().node(choices, "Flags", fromTop(640, 1000, 274));
+  choiceGrid(s, flags, p->Flags, "FlagSelect", {150, kMinTouchUnits}, p->FlagLight, p->FlagUnSelect);
 }
 
 // One player's card on the matchmaking screen.

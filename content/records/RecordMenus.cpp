@@ -52,7 +52,7 @@ void buildRecordMenus(MenuScene& s) {
   if (Object* settings = m->settings.get()) {
     Object* window = settings->transform().childCount() > 0 ? &settings->transform().child(0)->object() : settings;
     auto* ghost = settings->addComponent<GhostSetting>();
-    Button* b = s.ui.button(window, "GhostChoice", Rect{{0, 1}, {0, 1}, {680, -330}, {360, 90}}, "GHOST: OFF", ghost,
+    Button* b = s.ui.button(window, "GhostChoice", Rect{{0, 1}, {0, 1}, {710, -440}, {420, 124}}, "GHOST: OFF", ghost,
                             "nextGhostChoice", {}, palette::blue);
     // The menu's button draws its caption in its last text (the first is
     // the plain button's own, left empty).

@@ -35,9 +35,11 @@ Button* watchButton(UiBuilder& ui, Object* parent, const Rect& r, ReplayView* vi
 const Rect kCardRect = at(0.0f, 0.777f, 640, 170, 340, 0);
 void resultCard(UiBuilder& ui, RunRecords& rr, ReplayView* view, Object* screen) {
   Object* card = ui.panel(screen, "RunResult", kCardRect, kCard, "rounded");
-  rr.resultTexts.push_back(ui.label(card, "Time", at(0.5f, 0.74f, 620, 60), "", 40, kGold));
+  // The time over the gap on the left, the replay button (a finger's size)
+  // on the right, all inside the card.
+  rr.resultTexts.push_back(ui.label(card, "Time", at(0.26f, 0.72f, 310, 60), "", 40, kGold));
   rr.gapTexts.push_back(ui.label(card, "Gap", at(0.26f, 0.27f, 310, 54), "", 30, kWhite));
-  watchButton(ui, card, at(0.75f, 0.27f, 300, 66), view);
+  watchButton(ui, card, at(0.75f, 0.5f, 300, kMinTouchUnits), view);
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ void buildRecordScreens(Engine& e, GameManager& gm, gamead_manager& ads, Object*
   // Over the objective bar, shown and hidden with it.
   if (Object* bar = gm.objectivebarpanel.get()) {
     Object* strip = ui.panel(bar, "Records", at(0.5f, 1.0f, 1500, 64, 0, 40), kCard, "rounded");
-    rr->medalTimesText = ui.label(strip, "MedalTimes", at(0.36f, 0.5f, 1040, 56), "", 32, kGold);
-    rr->bestTimeText = ui.label(strip, "Best", at(0.84f, 0.5f, 460, 56), "", 32, kWhite);
+    rr->medalTimesText = ui.label(strip, "MedalTimes", at(0.35f, 0.5f, 1000, 56), "", 32, kGold);
+    rr->bestTimeText = ui.label(strip, "Best", at(0.845f, 0.5f, 440, 56), "", 32, kWhite);
   }
   if (Object* popup = ads.Panel_PopupLevelComplete.get()) {
     resultCard(ui, *rr, view, popup);

@@ -24,6 +24,7 @@ void CameraShake::ShakeCamera(float amount, float duration) {
 
 sky::Routine CameraShake::Shake() {
   isRunning = true;
+  const sky::Quat aim = transform().localRotation();
   while (shakeDuration > 0.01f) {
     const sky::Vec3 r = engine().random().insideUnitSphere();
     const float a = shakeAmount;
@@ -31,14 +32,14 @@ sky::Routine CameraShake::Shake() {
     shakeAmount = startAmount * shakePercentage;
     const float dt = engine().time().deltaTime;
     shakeDuration -= shakeDuration * std::min(1.0f, dt);
-    const sky::Quat target = sky::Transform::fromEuler({r.x * a, r.y * a, 0});
+    const sky::Quat target = aim * sky::Transform::fromEuler({r.x * a, r.y * a, 0});
     if (smooth)
       transform().setLocalRotation(glm::slerp(transform().localRotation(), target, std::min(1.0f, dt * smoothAmount)));
     else
       transform().setLocalRotation(target);
     co_await sky::nextFrame();
   }
-  transform().setLocalRotation(sky::identityQuat());
+  transform().setLocalRotation(aim);
   isRunning = false;
 }
 

@@ -2,7 +2,9 @@
 // Shakes its object's local rotation with a strength (degrees) that decays
 // with the remaining duration: each frame the duration loses the fraction
 // min(1, frame time) of itself and the strength follows in proportion; the
-// shake ends below 0.01 and leaves no local rotation.
+// shake ends below 0.01. The shake is an offset on top of the local
+// rotation the object had when it began (a camera keeps looking where it
+// was aimed, shaking about that aim) and ends back on that aim.
 //
 // Tunables: shakeAmount (degrees), shakeDuration, smooth / smoothAmount
 // (easing rate toward each new angle, 1/s), debugMode (shake at start).

@@ -629,6 +629,9 @@ void GameManager::resetToCheckpoint() {
     car->transform().setRotation(checkpointsave->transform().rotation());
   }
   // A crash took the car from the follow camera; the run goes on with it.
+  // Either way the camera jumps behind the car put back, on this frame: left
+  // to ease in from where it watched the fall (under the deck, or far off),
+  // it would sit inside the car for seconds.
   followPlayerCar(false);
 }
 
@@ -653,8 +656,8 @@ void GameManager::cancelCarFail() {
 void GameManager::followPlayerCar(bool always) {
   if (!mainCamera || !carController) return;
   auto* follow = mainCamera->getComponentInChildren<sky::FollowCamera>(true);
-  if (!follow || (!always && follow->hasTarget())) return;
-  follow->setTarget(carController.get());
+  if (!follow) return;
+  if (always || !follow->hasTarget()) follow->setTarget(carController.get());
   follow->snap();
 }
 

@@ -175,7 +175,7 @@ class GameManager : public sky::Component {
   // lost race are not the car's doing and stay.
   void cancelCarFail();
   // Gives the driven car to the main camera's follow rig (`always`: even
-  // when it follows something already).
+  // when it follows something already) and places the rig behind it at once.
   void followPlayerCar(bool always);
   void placeOpponent();
   void stopIntroSoundsAndRestartLoop(bool stopLoopFirst);

@@ -90,8 +90,15 @@ void ProfileScript::SetNameOnPlate(std::string text) {
 
 void ProfileScript::Ok() {
   if (!nameSet) {
-    prefs::setString(keys::Name, kDefaultName);
-    showOnPlates(std::string(kDefaultName));
+    // A field left untouched keeps the name saved in an earlier visit (a
+    // player who only picks an avatar keeps their name); only an empty
+    // name, never typed or cleared, becomes the default.
+    std::string name = prefs::getString(keys::Name);
+    if (name.empty()) {
+      prefs::setString(keys::Name, kDefaultName);
+      name = kDefaultName;
+    }
+    showOnPlates(name);
   }
   if (ProfilePanel) ProfilePanel->setActive(false);
   if (MainMenuPanel) MainMenuPanel->setActive(true);

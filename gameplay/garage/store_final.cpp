@@ -50,7 +50,10 @@ void store_final::awake() {
   SelectCar(prefs::getInt(keys::SelectedCar));
 }
 
-void store_final::onEnable() { leftrightcheck(); }
+void store_final::onEnable() {
+  leftrightcheck();
+  refreshCash();
+}
 
 void store_final::start() {
   for (int c = 0; c < kCategoryCount; ++c) upDownCheck(category(c));
@@ -59,7 +62,13 @@ void store_final::start() {
     if (t) t->text = name;
 }
 
-void store_final::update() { SeclectedCarIndex = std::clamp(SeclectedCarIndex, 0, carCount - 1); }
+// The balance label follows the saved cash on every frame: it is right the
+// moment the garage opens and after anything that pays or spends (a coins
+// video, a purchase here or in another panel).
+void store_final::update() {
+  SeclectedCarIndex = std::clamp(SeclectedCarIndex, 0, carCount - 1);
+  if (prefs::getInt(keys::TotalCash) != shownCash_) refreshCash();
+}
 
 void store_final::set_player_prefs_values() {
   prefs::setInt(keys::PurchasedCar(0), 1);
@@ -242,7 +251,8 @@ void store_final::customMethod() {
 }
 
 void store_final::refreshCash() {
-  if (TotalCash) TotalCash->text = std::to_string(prefs::getInt(keys::TotalCash));
+  shownCash_ = prefs::getInt(keys::TotalCash);
+  if (TotalCash) TotalCash->text = std::to_string(shownCash_);
 }
 
 void store_final::warnMissing(std::string_view what, int item) const {

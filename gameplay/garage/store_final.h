@@ -173,6 +173,7 @@ class store_final : public sky::Component {
  private:
   void warnMissing(std::string_view what, int item) const;
   void refreshCash();
+  int shownCash_ = -1;  // the balance TotalCash shows, so a frame only writes the text when it changed
   void showCarEffect();
   // Palette helpers.
   int paletteSlots(const Vehicle& car) const;

@@ -76,6 +76,14 @@ inline constexpr std::string_view selectedWindowCar = "selectedWindowCar";
 inline constexpr std::string_view WhatIsUse = "WhatIsUse";
 inline constexpr std::string_view totalcolors = "totalcolors";
 
+// Keys of our own: the options beside the game's two settings. None of the
+// game's keys begins with "sky", so these can never meet one.
+inline constexpr std::string_view skyGraphics = "skyGraphics";          // int: 0 auto, 1 low, 2 medium, 3 high
+inline constexpr std::string_view skyFrameCap = "skyFrameCap";          // int: 30 or 60 fps; missing is 60
+inline constexpr std::string_view skyBatterySaver = "skyBatterySaver";  // int: 1 on
+inline constexpr std::string_view skyVibrationOff = "skyVibrationOff";  // int: 1 off; missing is on
+inline constexpr std::string_view skyTiltZone = "skyTiltZone";          // float: degrees 0..10; missing is 3
+
 // prefix + number, e.g. join("PurchasedCar", 3) == "PurchasedCar3".
 std::string join(std::string_view prefix, int number);
 

@@ -61,6 +61,13 @@ void Device::share(std::string_view subject, std::string_view text, std::string_
   if (backend_) backend_->share(std::string(subject), std::string(text), std::string(chooserTitle));
 }
 
+void Device::vibrate(int ms) {
+  ms = std::clamp(ms, 1, 1000);
+  ++vibrations_;
+  lastVibrationMs_ = ms;
+  if (backend_) backend_->vibrate(ms);
+}
+
 void Device::quit() {
   quitRequested_ = true;
   if (backend_) backend_->quit();

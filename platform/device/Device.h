@@ -21,6 +21,8 @@ class DeviceBackend {
   virtual void openUrl(const std::string& /*url*/) {}
   virtual void share(const std::string& /*subject*/, const std::string& /*text*/, const std::string& /*title*/) {}
   virtual void quit() {}
+  // A buzz of `ms` milliseconds where the device has a vibrator.
+  virtual void vibrate(int /*ms*/) {}
 };
 
 class Device {
@@ -46,10 +48,15 @@ class Device {
   void share(std::string_view subject, std::string_view text, std::string_view chooserTitle);
   void quit();
   bool quitRequested() const { return quitRequested_; }
+  // Hands a buzz of `ms` (clamped to 1..1000) to the host; hosts without a
+  // vibrator ignore it.
+  void vibrate(int ms);
 
   // What was asked of the host, for tests and the console.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   const std::string& lastSharedText() const { return lastShared_; }
+  int vibrations() const { return vibrations_; }
+  int lastVibrationMs() const { return lastVibrationMs_; }
 
   void setBackend(DeviceBackend* backend) { backend_ = backend; }
 
@@ -61,6 +68,8 @@ class Device {
   bool quitRequested_ = false;
   std::vector<std::string> openedUrls_;
   std::string lastShared_;
+  int vibrations_ = 0;
+  int lastVibrationMs_ = 0;
   DeviceBackend* backend_ = nullptr;
   std::vector<std::pair<int, std::function<void(Reachability)>>> listeners_;
   int nextListener_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// Where a UI element sits on the reference canvas (1920x1080 canvas units,
-// origin bottom left): its UiRect resolved through the UiRects above it.
+// Where a UI element sits on the canvas the screen shows (canvas units,
+// origin bottom left; 1920x1080 at 16:9, wider or taller at other aspects,
+// see Input::canvasSize): its UiRect resolved through the UiRects above it.
 // Objects without a UiRect pass their parent's rectangle through.
 #include "platform/core/Math.h"
 
@@ -17,7 +18,7 @@ struct CanvasRect {
   }
   Vec2 center() const { return min + size * 0.5f; }
 
-  static CanvasRect of(const Object& object);
+  static CanvasRect of(const Object& object, Vec2 canvasSize);
 };
 
 }  // namespace sky

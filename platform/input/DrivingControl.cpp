@@ -6,6 +6,8 @@ namespace sky {
 
 Input& DrivingControl::input() const { return Input::of(engine()); }
 
+CanvasRect DrivingControl::rect() const { return CanvasRect::of(object(), input().canvasSize()); }
+
 bool DrivingControl::covers(Vec2 screen) const { return rect().contains(input().screenToCanvas(screen)); }
 
 int DrivingControl::fingerOnControl() const {

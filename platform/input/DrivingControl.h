@@ -21,7 +21,7 @@ class DrivingControl : public Component {
   void onEnable() override;
   void onDisable() override;
   Input& input() const;
-  CanvasRect rect() const { return CanvasRect::of(object()); }
+  CanvasRect rect() const;
   // The finger of an active touch on the control, or none (-2).
   int fingerOnControl() const;
 };

@@ -110,13 +110,18 @@ void Input::setScreenSize(Vec2 px) {
   screenSize_ = px;
 }
 
-Vec2 Input::screenToCanvas(Vec2 s) const {
-  return Vec2(s.x * kCanvasWidth / screenSize_.x, s.y * kCanvasHeight / screenSize_.y);
+// The same fit the UI is drawn with: the reference canvas scaled by the
+// geometric mean of the two ratios, so a wider screen shows a wider canvas
+// and a control is hit where it is drawn at any aspect.
+float Input::canvasScale() const {
+  return std::sqrt((screenSize_.x / kCanvasWidth) * (screenSize_.y / kCanvasHeight));
 }
 
-Vec2 Input::canvasToScreen(Vec2 c) const {
-  return Vec2(c.x * screenSize_.x / kCanvasWidth, c.y * screenSize_.y / kCanvasHeight);
-}
+Vec2 Input::canvasSize() const { return screenSize_ / canvasScale(); }
+
+Vec2 Input::screenToCanvas(Vec2 s) const { return s / canvasScale(); }
+
+Vec2 Input::canvasToScreen(Vec2 c) const { return c * canvasScale(); }
 
 const Touch* Input::primary() const { return primaryFinger_ ? findTouch(*primaryFinger_) : nullptr; }
 
@@ -209,6 +214,10 @@ bool Input::axisEvent(std::string_view n, float v) {
   const bool trigger = axisNames()[static_cast<std::size_t>(i)].rfind("Trigger", 0) == 0;
   axes_[static_cast<std::size_t>(i)] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
   return true;
+}
+
+void Input::recentreTilt() {
+  tiltCentreDeg_ = glm::degrees(std::asin(std::clamp(tilt_.x, -1.0f, 1.0f)));
 }
 
 bool Input::tiltEvent(Vec3 g) {

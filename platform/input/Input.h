@@ -57,6 +57,10 @@ class Input : public EngineSystem {
   // Screen ------------------------------------------------------------------
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
+  // Screen pixels per canvas unit, and the canvas the screen shows: the
+  // reference height or width grows with the screen's aspect, as drawn.
+  float canvasScale() const;
+  Vec2 canvasSize() const;
   Vec2 screenToCanvas(Vec2 screen) const;
   Vec2 canvasToScreen(Vec2 canvas) const;
 
@@ -93,6 +97,17 @@ class Input : public EngineSystem {
   bool key(int code) const { return code >= 0 && keys_[static_cast<std::size_t>(code)].down; }
   float axis(int code) const { return code >= 0 ? axes_[static_cast<std::size_t>(code)] : 0.0f; }
   bool button(int code) const { return code >= 0 && buttons_[static_cast<std::size_t>(code)].down; }
+  // Tilt calibration, for tilt steering: the sideways roll (degrees) that
+  // counts as straight ahead, and the player's neutral zone in degrees
+  // (none: each steering control keeps its own).
+  void recentreTilt();
+  float tiltCentreDegrees() const { return tiltCentreDeg_; }
+  void setTiltNeutralDegrees(std::optional<float> degrees) { tiltNeutralDeg_ = degrees; }
+  std::optional<float> tiltNeutralDegrees() const { return tiltNeutralDeg_; }
+  // Whether a gamepad is plugged in (the backend says); it takes priority
+  // over tilt steering.
+  void setGamepadConnected(bool connected) { gamepadConnected_ = connected; }
+  bool gamepadConnected() const { return gamepadConnected_; }
 
   // Feeding, for backends ---------------------------------------------------
   // Each returns false (and changes nothing) for an unknown name or a value
@@ -147,6 +162,9 @@ class Input : public EngineSystem {
   std::vector<Edge> buttons_;
   std::vector<float> axes_;
   Vec3 tilt_{0, 0, -1};
+  float tiltCentreDeg_ = 0;
+  std::optional<float> tiltNeutralDeg_;
+  bool gamepadConnected_ = false;
   std::unique_ptr<InputBackend> backend_;
   std::vector<DrivingControl*> controls_;
 };

@@ -9,7 +9,15 @@
 namespace sky {
 
 float TiltSteering::steerFor(float x) const {
-  const float zone = std::max(0.0f, neutralZone);
+  const Input& in = input();
+  // A gamepad plugged in steers instead: a phone in a stand or on the table
+  // beside it must not steer by its own attitude.
+  if (in.gamepadConnected()) return 0;
+  // The roll away from the re-centred attitude, back in g.
+  if (const float centre = in.tiltCentreDegrees(); centre != 0)
+    x = std::sin(std::asin(std::clamp(x, -1.0f, 1.0f)) - glm::radians(centre));
+  const std::optional<float> degrees = in.tiltNeutralDegrees();
+  const float zone = degrees ? std::sin(glm::radians(std::clamp(*degrees, 0.0f, 45.0f))) : std::max(0.0f, neutralZone);
   const float span = std::max(1e-3f, fullLockTilt - zone);
   const float beyond = std::max(0.0f, std::abs(x) - zone);
   const float s = std::copysign(std::min(1.0f, beyond / span), x);
@@ -17,6 +25,8 @@ float TiltSteering::steerFor(float x) const {
 }
 
 void TiltSteering::update() { steer = steerFor(input().tilt().x); }
+
+void TiltSteering::recentre() { input().recentreTilt(); }
 
 void TiltSteering::contribute(DrivingControlState& s) const {
   s.tiltShown = true;
@@ -28,6 +38,7 @@ SKY_BIND(TiltSteering) {
   b.field("fullLockTilt", &TiltSteering::fullLockTilt);
   b.field("invert", &TiltSteering::invert);
   b.field("steer", &TiltSteering::steer);
+  b.op("recentre", &TiltSteering::recentre);
 }
 
 }  // namespace sky

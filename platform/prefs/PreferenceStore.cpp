@@ -18,31 +18,31 @@ void warnTypeMismatch(std::string_view key, PrefType stored, PrefType asked) {
   logWarning(message);
 }
 
-// The value of `key` if it is stored as T, else null (with a warning when it
-// is stored with another type).
+}  // namespace
+
+// The value of `key` if it is stored as T, else null (with a warning the
+// first time it is found stored with another type).
 template <typename T>
-const T* findTyped(PreferenceStore& store, std::string_view key, PrefType asked) {
-  const PrefValue* value = store.find(key);
+const T* PreferenceStore::findTyped(std::string_view key, PrefType asked) {
+  const PrefValue* value = find(key);
   if (value == nullptr) return nullptr;
   if (const T* typed = std::get_if<T>(value)) return typed;
-  warnTypeMismatch(key, prefTypeOf(*value), asked);
+  if (warnedKeys_.emplace(key).second) warnTypeMismatch(key, prefTypeOf(*value), asked);
   return nullptr;
 }
 
-}  // namespace
-
 std::int32_t PreferenceStore::getInt(std::string_view key) {
-  const auto* value = findTyped<std::int32_t>(*this, key, PrefType::Int);
+  const auto* value = findTyped<std::int32_t>(key, PrefType::Int);
   return value ? *value : 0;
 }
 
 float PreferenceStore::getFloat(std::string_view key) {
-  const auto* value = findTyped<float>(*this, key, PrefType::Float);
+  const auto* value = findTyped<float>(key, PrefType::Float);
   return value ? *value : 0.0f;
 }
 
 std::string PreferenceStore::getString(std::string_view key) {
-  const auto* value = findTyped<std::string>(*this, key, PrefType::String);
+  const auto* value = findTyped<std::string>(key, PrefType::String);
   return value ? *value : std::string();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The saved state: a map from text keys to one int, float or string each.
 // A key never written reads 0, 0.0f or "". A key has one type: reading it as
-// another type gives the missing value and logs a warning. Every write is
+// another type gives the missing value and logs a warning, once per key for
+// the life of the store (a key read every frame would flood the log). Every write is
 // visible to the next read and durable before the call returns.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,6 +49,11 @@ class PreferenceStore {
   virtual void write(std::string_view key, PrefValue value) = 0;
   // Every key with its value, sorted by key.
   virtual std::vector<std::pair<std::string, PrefValue>> all() = 0;
+
+ private:
+  template <typename T>
+  const T* findTyped(std::string_view key, PrefType asked);
+  std::unordered_set<std::string> warnedKeys_;  // read with the wrong type, already logged
 };
 
 }  // namespace sky

@@ -8,7 +8,8 @@
 // 3D view is drawn at (the UI always draws at full resolution),
 // maxParticles across all emitters, antiAliasing: 0 none, 1 an edge filter
 // on the finished picture, 2 or more that many samples per pixel where the
-// GPU multisamples (software GL gets the edge filter instead).
+// GPU multisamples (software GL gets the edge filter instead);
+// nightLights point and spot lights at most under a night sky.
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@ class RenderPipelineAsset {
   float shadowDistance = 90;
   float renderScale = 1;
   int maxParticles = 2000;
+  int nightLights = 12;
   int antiAliasing = 4;
 
   bool shadows() const { return shadowResolution > 0; }

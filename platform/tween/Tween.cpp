@@ -55,6 +55,18 @@ TweenHandle Tween::rotateLocal(Object& o, Vec3 degrees, float duration) {
   return of(o.engine()).add(std::move(s));
 }
 
+size_t Tween::kill(Object& o) {
+  Tween* kit = o.engine().system<Tween>();
+  if (!kit) return 0;
+  size_t n = 0;
+  for (auto& s : kit->tweens_)
+    if (!s.finished && s.target.get() == &o) {
+      s.finished = true;
+      ++n;
+    }
+  return n;
+}
+
 size_t Tween::activeCount() const {
   return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& s) { return !s.finished; }));
 }

@@ -49,6 +49,9 @@ class Tween : public EngineSystem {
   // Adds `degrees` about the object's own axes over `duration`.
   static TweenHandle rotateLocal(Object& o, Vec3 degrees, float duration);
 
+  // Stops every tween of `o` where it stands; returns how many there were.
+  static size_t kill(Object& o);
+
   size_t activeCount() const;
   void beforeUpdate() override;
   void sceneUnloading() override { tweens_.clear(); }

@@ -24,7 +24,7 @@ void TouchDragCamera::update() {
     }
   }
   if (!dragging) {
-    const CanvasRect r = CanvasRect::of(object());
+    const CanvasRect r = CanvasRect::of(object(), in.canvasSize());
     for (int i = 0; i < in.touchCount(); ++i) {
       const Touch t = in.touch(i);
       if (t.phase != TouchPhase::Began || !r.contains(in.screenToCanvas(t.position))) continue;

@@ -1,18 +1,32 @@
-# Every screen of the screenshot tour (scripts/tour.sky) in a real window:
-# at each stop `ui check` lays the UI out at 1280x720 and at 844x390 with the
-# window's font atlas and must list nothing: no label's glyphs leave their
-# box, no text lies under a banner ad. The window is the small one (cheaper
-# to draw); the check of the other size is pure layout.
+# Every screen of the screenshot tour (scripts/tour.sky) and every panel
+# (scripts/panels.sky: settings, profile, awards, coins, exit, privacy, the
+# garage and each of its categories, pause and both popups) in a real
+# window: at each stop `ui check` lays the UI out with the window's font
+# atlas at the six screen sizes the game is laid out for and must list
+# nothing: no text out of its box or under a banner ad, no control under an
+# ad view or another widget, no two texts or icons on each other. At
+# 844x390, the smallest phone screen, `ui touch` must find no control under
+# 48 px on a side. The window is the small one (cheaper to draw); the checks
+# of the other sizes are pure layout.
 source "$(dirname "$0")/../scripts/lib.bash"
 source "$(dirname "$0")/lib_window.bash"
 start_display 1280x720x24
 
-tour="$(dirname "$0")/../../scripts/tour.sky"
-sed -e 's|^screenshot @OUT@/\(.*\)\.png$|echo stop \1\nui check 1280x720\nui check 844x390|' "$tour" >"$WORK/check.sky"
-stops="$(grep -c '^screenshot ' "$tour")"
-out="$(run_window --size 844x390 --fps 15 --script "$WORK/check.sky")"
-reached="$(grep -c '^stop ' <<<"$out")"
-expect_eq "$reached" "$stops" "tour stops reached"
-problems="$(awk '/^stop /{ at = $2 } /^(overflow|under banner) /{ print at ": " $0 }' <<<"$out")"
-[[ -z "$problems" ]] || fail "text that does not fit or lies under a banner:"$'\n'"$problems"
-echo "ui check: $reached screens at 1280x720 and 844x390, all text fits"
+sizes=(1280x720 844x390 915x412 1024x768 1920x1080 2400x1080)
+checks='echo stop \1'
+for s in "${sizes[@]}"; do checks+="\necho size $s\nui check $s"; done
+checks+="\necho size 844x390\nui touch 844x390 48"
+total=0
+for walk in tour panels; do
+  file="$(dirname "$0")/../../scripts/$walk.sky"
+  sed -e "s|^screenshot @OUT@/\(.*\)\.png$|$checks|" "$file" >"$WORK/$walk.sky"
+  stops="$(grep -c '^screenshot ' "$file")"
+  rm -rf "$WORK/d"  # each walk from a fresh save
+  out="$(run_window --size 844x390 --fps 15 --script "$WORK/$walk.sky")"
+  reached="$(grep -c '^stop ' <<<"$out")"
+  expect_eq "$reached" "$stops" "$walk: stops reached"
+  problems="$(awk '/^stop /{ at = $2 } /^size /{ size = $2 } /^(overflow|under|covered|overlap|small) /{ print at " " size ": " $0 }' <<<"$out")"
+  [[ -z "$problems" ]] || fail "$walk: what a player cannot read or press:"$'\n'"$problems"
+  total=$((total + reached))
+done
+echo "ui check: $total screens and panels at ${#sizes[@]} sizes, all clear; every control a finger's size at 844x390"

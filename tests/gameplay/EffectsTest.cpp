@@ -32,11 +32,55 @@ TEST_F(Effects, WatcherStartsOneTweenEachTimeItsCanvasShowsAgain) {
   EXPECT_FALSE(fade->hasPlayed);
   canvas->setActive(true);
   frames(1);
-  EXPECT_EQ(Tween::of(*engine).activeCount(), 2u) << "nothing stops the earlier tween";
+  EXPECT_EQ(Tween::of(*engine).activeCount(), 1u) << "a showing stops the tween of the one before";
 
   auto* lonely = engine->createObject("Lonely")->addComponent<rotate>();
   frames(3);
   EXPECT_FALSE(lonely->hasPlayed) << "no canvas: never plays";
+}
+
+// The fail popup's revive button shakes its scale and its icon swings; the
+// popup shown and closed again and again in one run must look like the
+// first showing each time: the same range of scale and angle, never more.
+TEST_F(Effects, EveryShowingStartsFromTheRestingPose) {
+  struct Range {
+    float lo = 1e9f, hi = -1e9f;
+    void add(float v) { lo = std::min(lo, v), hi = std::max(hi, v); }
+  };
+  Object* canvas = engine->createObject("FailPopup");
+  Object* button = engine->createObject("Revive");
+  Object* icon = engine->createObject("ReviveIcon");
+  button->addComponent<Fade>()->Main = canvas;
+  icon->addComponent<rotate>()->Main = canvas;
+  auto tilt = [&] {
+    float z = icon->transform().localEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  std::vector<Range> scale, angle;
+  for (int showing = 0; showing < 6; ++showing) {
+    canvas->setActive(true);
+    Range s, a;
+    // Close the popup part-way through a loop, where the pose is furthest out.
+    for (int f = 0; f < 75; ++f) {
+      frames(1);
+      s.add(button->transform().localScale().x);
+      a.add(tilt());
+    }
+    scale.push_back(s), angle.push_back(a);
+    canvas->setActive(false);
+    frames(1);
+  }
+  for (size_t i = 0; i < scale.size(); ++i) {
+    SCOPED_TRACE("showing " + std::to_string(i + 1));
+    EXPECT_NEAR(scale[i].lo, scale[0].lo, 1e-3f);
+    EXPECT_NEAR(scale[i].hi, scale[0].hi, 1e-3f);
+    EXPECT_NEAR(angle[i].lo, angle[0].lo, 1e-2f);
+    EXPECT_NEAR(angle[i].hi, angle[0].hi, 1e-2f);
+  }
+  EXPECT_GT(scale[0].lo, 0.5f) << "never shrunk through zero (drawn mirrored)";
+  EXPECT_LT(scale[0].hi, 1.5f);
+  EXPECT_LE(angle[0].hi, 7.01f) << "a 7 degree swing";
+  EXPECT_EQ(Tween::of(*engine).activeCount(), 2u) << "one tween per effect, after six showings";
 }
 
 TEST_F(Effects, LoopedRotationsSwingBackAndAOneShotSpinEnds) {
@@ -86,6 +130,34 @@ TEST_F(Effects, ShakeDecaysAndLeavesNoRotation) {
   shake->ShakeCamera();
   frames(1);
   EXPECT_FALSE(shake->isRunning) << "nothing to shake: ends at once";
+}
+
+// The landing shot is aimed by its own local rotation; its shake must stay
+// a small offset about that aim and end on it, never jump to the parent's
+// axes (tens of degrees away from the landing point).
+TEST_F(Effects, ShakeIsAnOffsetAboutTheCamerasAim) {
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth ? "smooth" : "jumping");
+    Object* cam = engine->createObject("FourthCam");
+    const Quat aim = Transform::fromEuler({10.2f, -32.7f, 0});
+    cam->transform().setLocalRotation(aim);
+    auto* shake = cam->addComponent<CameraShake>();
+    shake->shakeAmount = 1.5f;
+    shake->shakeDuration = 3;
+    shake->smooth = smooth;
+    shake->ShakeCamera();
+    float worst = 0;
+    for (int f = 0; f < 600 && shake->isRunning; ++f) {
+      frames(1);
+      const float off = glm::degrees(glm::angle(glm::inverse(aim) * cam->transform().localRotation()));
+      worst = std::max(worst, off);
+    }
+    EXPECT_FALSE(shake->isRunning);
+    EXPECT_LE(worst, 1.5f * 1.5f) << "never further off the aim than the strength allows";
+    EXPECT_GT(worst, 0.01f) << "it does shake";
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(aim) * cam->transform().localRotation())), 0, 1e-3f)
+        << "ends on the aim";
+  }
 }
 
 TEST_F(Effects, StartRigRunsItsShotsOnSchedule) {

@@ -141,6 +141,53 @@ TEST(TiltSteering, SteersOutsideTheNeutralZone) {
   EXPECT_NEAR(c.tilt->steerFor(0.25f), -0.5f, 1e-4f);
 }
 
+TEST(TiltSteering, SteersFromTheRecentredAttitudeWithThePlayersNeutralZone) {
+  Controls c;
+  const auto tiltAt = [&](float degrees) {
+    const float x = std::sin(glm::radians(degrees));
+    c.in().tiltEvent({x, 0, -std::sqrt(1 - x * x)});
+  };
+  // Held at 20 degrees to the right and re-centred there: that is straight.
+  tiltAt(20);
+  c.in().recentreTilt();
+  EXPECT_NEAR(c.in().tiltCentreDegrees(), 20, 1e-3f);
+  c.in().setTiltNeutralDegrees(3);
+  struct Case {
+    float degrees;  // the device's roll
+    float steer;    // the steering it gives, from 20 degrees, zone 3
+  };
+  const float full = glm::degrees(std::asin(0.45f));  // the full-lock roll of the control
+  auto expected = [&](float from) {
+    const float g = std::sin(glm::radians(from)), zone = std::sin(glm::radians(3.0f));
+    return std::copysign(std::min(1.0f, (std::abs(g) - zone) / (0.45f - zone)), g);
+  };
+  for (const Case& k : {Case{20, 0}, Case{22.5f, 0}, Case{17.5f, 0}, Case{28, expected(8)}, Case{12, expected(-8)},
+                        Case{20 + full + 5, 1}, Case{20 - full - 5, -1}}) {
+    tiltAt(k.degrees);
+    EXPECT_NEAR(c.tilt->steerFor(c.in().tilt().x), k.steer, 1e-3f) << k.degrees;
+  }
+  // A zone of 0 steers at the first degree; 10 holds still up to 10.
+  c.in().setTiltNeutralDegrees(0);
+  tiltAt(21);
+  EXPECT_GT(c.tilt->steerFor(c.in().tilt().x), 0.01f);
+  c.in().setTiltNeutralDegrees(10);
+  tiltAt(29.5f);
+  EXPECT_EQ(c.tilt->steerFor(c.in().tilt().x), 0);
+  tiltAt(31);
+  EXPECT_GT(c.tilt->steerFor(c.in().tilt().x), 0);
+  // A gamepad plugged in takes priority: the attitude steers nothing.
+  c.in().setGamepadConnected(true);
+  tiltAt(40);
+  EXPECT_EQ(c.tilt->steerFor(c.in().tilt().x), 0);
+  c.in().setGamepadConnected(false);
+  EXPECT_GT(c.tilt->steerFor(c.in().tilt().x), 0.5f);
+  // Re-centred lying flat again: the control's own figures hold as before.
+  tiltAt(0);
+  c.in().recentreTilt();
+  c.in().setTiltNeutralDegrees(std::nullopt);
+  EXPECT_NEAR(c.tilt->steerFor(0.25f), 0.5f, 1e-4f);
+}
+
 TEST(DriverInput, KeyboardAndGamepadAlwaysDriveAndTheSchemePicksTheScreenSteering) {
   Controls c;
   // Every scheme: finger on Right, wheel turned left, device tilted left.

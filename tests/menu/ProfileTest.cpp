@@ -43,7 +43,7 @@ class Profile : public MenuRig {
   }
 };
 
-TEST_F(Profile, ConfirmStoresPlayerUnlessANameWasTypedThisVisit) {
+TEST_F(Profile, ConfirmKeepsTheSavedNameAndStoresPlayerOnlyForAnEmptyOne) {
   struct Case {
     const char* what;
     std::string earlierName;  // stored in an earlier visit
@@ -54,7 +54,9 @@ TEST_F(Profile, ConfirmStoresPlayerUnlessANameWasTypedThisVisit) {
       {"confirmed at once", "", {}, "Player"},
       {"a name typed", "", {"A", "Ac", "Ace"}, "Ace"},
       {"typed, then cleared", "", {"Ace", ""}, "Player"},
-      {"a name from an earlier visit, nothing typed", "Zed", {}, "Player"},
+      {"a name from an earlier visit, nothing typed", "Zed", {}, "Zed"},
+      {"a name from an earlier visit, cleared", "Zed", {""}, "Player"},
+      {"a name from an earlier visit, retyped", "Zed", {"Rex"}, "Rex"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,10 +161,10 @@ TEST_F(Profile, AvatarAndFlagChoicesLightOneAndStoreAtOnce) {
   EXPECT_EQ(store.getInt(keys::Avatar), 3);
   EXPECT_EQ(store.getInt(keys::Flag), 6);
   EXPECT_TRUE(logs.contains("no avatar 40"));
-  // Earlier name, avatar 3, confirm without typing: "Player" with avatar 3.
+  // Earlier name, avatar 3, confirm without typing: the name stays, with avatar 3.
   store.setString(keys::Name, "Zed");
   p.Ok();
-  EXPECT_EQ(store.getString(keys::Name), "Player");
+  EXPECT_EQ(store.getString(keys::Name), "Zed");
   EXPECT_EQ(store.getInt(keys::Avatar), 3);
 }
 

@@ -269,7 +269,7 @@ TYPED_TEST(PreferenceStoreContract, KeysAreStoredVerbatim) {
   });
 }
 
-TYPED_TEST(PreferenceStoreContract, ReadingWithAnotherTypeGivesMissingValueAndWarns) {
+TYPED_TEST(PreferenceStoreContract, ReadingWithAnotherTypeGivesMissingValueAndWarnsOncePerKey) {
   struct Case {
     PrefValue stored;
     PrefType asked;
@@ -287,11 +287,12 @@ TYPED_TEST(PreferenceStoreContract, ReadingWithAnotherTypeGivesMissingValueAndWa
       const std::string key = "key" + std::to_string(i);
       SCOPED_TRACE(key);
       this->log_.clear();
-      switch (c.asked) {
-        case PrefType::Int: EXPECT_EQ(store.getInt(key), 0); break;
-        case PrefType::Float: EXPECT_EQ(store.getFloat(key), 0.0f); break;
-        case PrefType::String: EXPECT_EQ(store.getString(key), ""); break;
-      }
+      // A second of frames reading the key: one warning, not sixty.
+      for (int frame = 0; frame < 60; ++frame) switch (c.asked) {
+          case PrefType::Int: EXPECT_EQ(store.getInt(key), 0); break;
+          case PrefType::Float: EXPECT_EQ(store.getFloat(key), 0.0f); break;
+          case PrefType::String: EXPECT_EQ(store.getString(key), ""); break;
+        }
       const auto warnings = this->log_.messages(LogLevel::Warning);
       ASSERT_EQ(warnings.size(), 1u);
       EXPECT_TRUE(contains(warnings[0], "\"" + key + "\"")) << warnings[0];

@@ -75,5 +75,5 @@ expect_eq "$rc $(grep -c $'^level 100 simulation, [^\t]*\t-\t' "$WORK/web")" "1 
   "a crashing wasm build"$'\n'"$(cat "$WORK/web")"
 grep -q $'^level 100 simulation, wasm under node vs native\t-\tx\t[0-9.]*\thigher\t.*exited with status 134' "$WORK/web" ||
   fail "the crash is not the reason given: $(grep 'vs native' "$WORK/web")"
-grep -q $'^browser download, gzip\t[0-9.]*\tMB' "$WORK/web" || fail "the download of the files there is not measured"
+grep -q $'^browser download, compressed as served\t[0-9.]*\tMB' "$WORK/web" || fail "the download of the files there is not measured"
 grep -q $'^first frame in headless Chromium, from navigation\t-\t' "$WORK/web" || fail "a first frame without Chromium"

@@ -33,6 +33,13 @@ for cash in 2000 1999; do
   expect_eq "$out" "false|false|false|true|true|2000|$want" "buying car index 1 with $cash"
 done
 
+# The balance label: right when the garage opens (5000 saved), after a
+# purchase, and after coins paid while the garage is open.
+out="$("$GAME" --headless --data-dir "$WORK/balance" --eval "pref set TotalCash int 5000; $OPEN; text store_final.TotalCash;
+  click store_final.rightbtn; wait 0.4; click store_final.buy; text store_final.TotalCash;
+  call MenuManager.give_cashh; frames 1; text store_final.TotalCash" | tr '\n' '|')"
+expect_eq "$out" "5000|3000|3100|" "the garage's balance"
+
 # A rewarded video for car index 4: played, not owned, and the run starts
 # with car 5's template.
 D="$WORK/video"

@@ -49,9 +49,9 @@ out="$("$GAME" --headless --data-dir "$WORK/respawn" --eval "
   pref set CurrentLvl int 4; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2
   wait 5; interactable GameManager.skipbtn
   wait 15; click GameManager.objectivebarpanel/8; frames 2; interactable GameManager.skipbtn
-  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible; text GameManager.respawn_count
-  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible
-  click GameManager.gamePlayPanels[1]/6; frames 1; ads visible")"
+  click /GamePlay/Canvas/HUD/RespawnButton; frames 1; ads visible; text GameManager.respawn_count
+  click /GamePlay/Canvas/HUD/RespawnButton; frames 1; ads visible
+  click /GamePlay/Canvas/HUD/RespawnButton; frames 1; ads visible")"
 expect_eq "$out" $'true\nfalse\nnone\n1\nnone\ninterstitial ca-app-pub-0000000000000000/4000000001' "HUD respawns and the intro's skip button"
 
 # Nitro: nothing at rest; on the ground and moving it runs with its flame;

@@ -14,6 +14,13 @@ out="$("$GAME" --headless --data-dir "$D" --eval "load MainMenu; frames 2; call 
   pref get Name")"
 expect_eq "$out" $'string Player\ntrue\nfalse\nstring Ace Rider\nAce Rider\nstring ÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉ' "the profile's name"
 
+# A later visit: a player who only picks another avatar and presses OK keeps
+# the name saved before; the menu shows it.
+P="/MainMenu/Canvas/ProfilePanel/Window"
+out="$("$GAME" --headless --data-dir "$D" --eval "load MainMenu; frames 2; call MenuManager.edit_profile; frames 1;
+  click $P/Choices/Avatars/Choice3; click $P/Card/Ok; frames 1; pref get Name; pref get Avatar; text MenuManager.NamePlayer")"
+expect_eq "$out" $'string ÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉ\nint 3\nÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉéÉ' "the saved name kept over an avatar change"
+
 # Matchmaking: the rival's avatar, flag and name share one index; the race's
 # loading screen follows 3 s later and the race sees the same rival.
 out="$("$GAME" --headless --data-dir "$D" --seed 11 --eval "load MainMenu; frames 2;

@@ -30,4 +30,4 @@ rc=0
 errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1)" || rc=$?
 expect_eq "$rc $errors" $'1 error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
 error: ui check: the size must be WIDTHxHEIGHT in pixels, like 844x390
-error: usage: ui check [WxH]' "bad arguments"
+error: usage: ui check [WxH] | ui touch [WxH] [MIN]' "bad arguments"

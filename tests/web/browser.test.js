@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless Chromium: the page boots to
 // the menu through the real privacy dialog, classic level 1 runs to its
 // complete popup, a car is bought in the garage and is still owned after a
-// reload, and the touch buttons drive the car on a phone-sized page.
+// reload, the touch buttons drive the car on a phone-sized page, the touch
+// schemes steer by touch and the pause panel's Sound toggle mutes.
 // Screenshots land in SKY_WEB_SHOTS (default build-web/screenshots).
 //
 // Console commands run in the page through its sky_eval export (as
@@ -80,12 +81,14 @@ async function open(context, query = "", from = base) {
 const run = (page, commands) => page.evaluate((c) => Module.ccall("sky_eval", "string", ["string"], [c]), commands);
 const lines = async (page, commands) => (await run(page, commands)).trimEnd().split("\n");
 
-// The centre of a UI element in CSS pixels (the tests' pages draw at one pixel per CSS pixel).
+// The centre of a UI element in CSS pixels (uirect gives the canvas's own
+// pixels, more than one a CSS pixel on a high-density page).
 async function centre(page, ref) {
   const out = await run(page, `uirect ${ref}`);
   const [x, y, w, h] = out.trim().split(/\s+/).map(Number);
   assert.ok(w > 0 && h > 0, `${ref} is not on screen: ${out}`);
-  return { x: x + w / 2, y: y + h / 2 };
+  const k = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+  return { x: (x + w / 2) / k, y: (y + h / 2) / k };
 }
 
 // The ref of `parent`'s child called `name` (children are reached by index).
@@ -306,6 +309,487 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
   assert.ok(yawOf(turned) - yawOf(fast) > 2, `the car did not turn right under the right button: ${fast[3]} -> ${turned[3]}`);
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+// The touch control schemes and the pause panel's Sound toggle, by the
+// browser's own touch events on a phone-sized page: for each (scheme,
+// fingers, gesture) the car's heading must swing right; the Sound toggle
+// stands clear of the rectangle banner the pause shows and mutes the game.
+// (Tilt is steered headless, tests/scripts/steering_schemes.sh.)
+test("the touch schemes steer by touch, and the pause panel's Sound toggle mutes, on a phone page", async () => {
+  const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await open(context);
+  const cdp = await context.newCDPSession(page);
+  let touching = false;
+  const touch = (type, points) => {
+    touching = type !== "touchEnd";
+    return cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  };
+  const tap = async (p) => {
+    await touch("touchStart", [{ x: p.x, y: p.y, id: 1 }]);
+    await touch("touchEnd", []);
+  };
+  await throughSplash(page, tap);
+  const yawOf = (car) => Number(car[3].split(" ")[2]);
+  const turnedRight = (from, to) => ((yawOf(to) - yawOf(from) + 540) % 360) - 180 > 2;
+  const drive = async (scheme) => {
+    await run(page, `pref set carcontrols int ${scheme}; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+      click GameManager.objectivebarpanel/8; wait 7.6; input key Up down; wait 0.5; input key Up up`);
+    return lines(page, "car");
+  };
+  // A quarter turn clockwise on the wheel from its top, in steps, with the
+  // finger held down across the page's own frames.
+  const sweep = async (id, others) => {
+    const w = await centre(page, "GameManager.controlbuttonspanel/1/0");
+    const rect = (await run(page, "uirect GameManager.controlbuttonspanel/1/0")).trim().split(/\s+/).map(Number);
+    const r = rect[2] * 0.3;
+    for (let deg = 0; deg <= 90; deg += 15) {
+      const a = ((90 - deg) * Math.PI) / 180;
+      const finger = { x: w.x + r * Math.cos(a), y: w.y - r * Math.sin(a), id };
+      await touch(deg === 0 ? "touchStart" : "touchMove", [...others, finger]);
+      await page.waitForTimeout(60);
+    }
+    assert.equal((await run(page, "get SteeringWheel.held")).trim(), "true", "the wheel is held");
+  };
+  const cases = [
+    { scheme: 0, what: "the right arrow alone", gesture: async () => {
+      const right = await centre(page, "GameManager.controlbuttonspanel/0/1");
+      await touch("touchStart", [{ x: right.x, y: right.y, id: 1 }]);
+    } },
+    { scheme: 1, what: "the wheel alone, first finger", gesture: () => sweep(1, []) },
+    { scheme: 1, what: "the wheel as a second finger, the gas held", gesture: async () => {
+      const gas = await centre(page, "GameManager.controlbuttonspanel/3");
+      const g = { x: gas.x, y: gas.y, id: 4 };
+      await touch("touchStart", [g]);
+      await sweep(7, [g]);
+    } },
+  ];
+  for (const c of cases) {
+    const before = await drive(c.scheme);
+    await run(page, "input key Up down");
+    await c.gesture();
+    const after = await carUntil(page, (car) => turnedRight(before, car), 8000);
+    if (touching) await touch("touchEnd", []);
+    await run(page, "input key Up up");
+    assert.ok(turnedRight(before, after), `scheme ${c.scheme}, ${c.what}: ${before[3]} -> ${after[3]}`);
+  }
+  // Pause: the rectangle banner comes up at the bottom left; the Sound
+  // toggle is pressed with a finger and the game is muted.
+  await tap(await centre(page, "/GamePlay/Canvas/HUD/PauseButton"));
+  await run(page, "wait 1.5");
+  await dismissAds(page);  // the pause's interstitial, closed as a player would
+  assert.match(await run(page, "ads visible"), /^rect .* bottom-left$/m);
+  // The rectangle banner: 300 x 250 dp at the bottom left, a dp being 1/360 of the page's height.
+  const dp = PHONE.height / 360;
+  const [sx, sy, sw, sh] = (await run(page, "uirect GameManager.sound_onbtn")).trim().split(/\s+/).map(Number);
+  assert.ok(sx >= 300 * dp || sy + sh <= PHONE.height - 250 * dp,
+            `the Sound toggle (${sx} ${sy} ${sw} ${sh}) lies under the rectangle banner`);
+  assert.ok(Math.min(sw, sh) >= 48, `the Sound toggle is ${sw}x${sh} px, under a finger's size`);
+  await tap(await centre(page, "GameManager.sound_onbtn"));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get sound; active GameManager.sound_offbtn"), ["int 1", "true"]);
+  await page.screenshot({ path: path.join(shots, "pause-844x390.png") });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// ---------------------------------------------------------------------------
+// The page as an installed app: manifest and worker, offline start and play,
+// a new build taking over whole, compressed and cached files, and what a
+// visit costs on the wire. Each test serves its own copy of the site, so it
+// can take the server away (no network) or publish another build into it.
+const zlib = require("node:zlib");
+const { publish } = require(path.join(root, "app/web/publish.js"));
+
+const { copySite, serveCounted, removeMadeDirs, tempDir } = require("./served.js");
+after(removeMadeDirs);
+
+async function openAt(context, url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+  return page;
+}
+
+// The worker of this build active, controlling the page, with the build in its cache.
+async function workerReady(page) {
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const build = window.skyBuild.id;
+    for (let i = 0; i < 300; ++i) {
+      const keys = await caches.keys();
+      if (reg.active && reg.active.state === "activated" && keys.length === 1 && keys[0] === "skystunt-" + build) {
+        const cached = await (await caches.open(keys[0])).keys();
+        return { state: reg.active.state, caches: keys, cached: cached.map((r) => new URL(r.url).pathname).sort() };
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return { state: reg.active && reg.active.state, caches: await caches.keys() };
+  });
+}
+
+// The game's files this page loaded (from the server or the worker's cache).
+const loadedGameFiles = (page) =>
+  page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname)
+                                 .filter((p) => /^\/skystunt\./.test(p)).sort());
+
+// From a fresh save with no network: no ad comes up, the privacy dialog's
+// ACCEPT leads to the menu.
+async function throughSplashOffline(page) {
+  assert.equal((await run(page, "wait 3; ads visible")).split("\n").filter((l) => /^(interstitial|appopen|rewarded)/.test(l)).length, 0);
+  const accept = await child(page, "privacy_script.privacy_panel/1", "Accept");
+  await click(page)(await centre(page, accept));
+  await run(page, "frames 2");
+  assert.deepEqual(await lines(page, "pref get policyAccepted; wait 9.5; scene"), ["int 1", "MainMenu"]);
+}
+
+describe("the page as an installed app", () => {
+  test("meets the install criteria: a valid manifest, its icons and an active worker", async () => {
+    const server = await serveCounted(copySite(site));
+    // A profile on disk: Chromium offers no install from an incognito one.
+    const profile = tempDir("sky-profile-");
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: process.env.SKY_CHROMIUM || "/usr/bin/chromium", headless: true, viewport: PHONE,
+      args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--no-first-run"],
+    });
+    try {
+      const page = await openAt(context, server.base);
+      const worker = await workerReady(page);
+      assert.equal(worker.state, "activated");
+      const cdp = await context.newCDPSession(page);
+      const { errors, data, url } = await cdp.send("Page.getAppManifest");
+      assert.deepEqual(errors, [], "manifest parse errors");
+      assert.equal(url, server.base + "manifest.webmanifest");
+      const m = JSON.parse(data);
+      assert.equal(m.name, "Sky Stunt");
+      assert.equal(m.short_name, "SkyStunt");
+      assert.equal(m.display, "fullscreen");
+      assert.equal(m.orientation, "landscape");
+      assert.match(m.theme_color, /^#[0-9a-f]{6}$/);
+      for (const size of [192, 512]) {
+        const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+        assert.ok(icon, `no ${size} px icon`);
+        const png = await page.evaluate(async (src) => {
+          const r = await fetch(src);
+          const b = await createImageBitmap(await r.blob());
+          return { ok: r.ok, type: r.headers.get("content-type"), w: b.width, h: b.height };
+        }, icon.src);
+        assert.deepEqual(png, { ok: true, type: "image/png", w: size, h: size });
+      }
+      // Chromium's own verdict: what keeps it from offering to install.
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0 && navigator.serviceWorker.controller, null, { timeout: 60000 });
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop();
+    }
+  });
+
+  test("after one visit it starts and plays level 1 with no network; a visit's transfer stays small", async () => {
+    const server = await serveCounted(copySite(site));
+    const context = await browser.newContext({ viewport: DESKTOP });
+    try {
+      const page = await openAt(context, server.base);
+      await workerReady(page);
+      const first = server.bytes;
+      // A repeat visit: the page asked of the server, the rest from the worker.
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      await page.waitForTimeout(500);
+      const repeat = server.bytes - first;
+      console.log(`# transfer: first visit ${(first / 1048576).toFixed(2)} MB, repeat visit ${(repeat / 1024).toFixed(1)} kB`);
+      assert.ok(first <= 2.5 * 1048576, `first visit sent ${first} bytes`);
+      assert.ok(repeat <= 50 * 1024, `repeat visit sent ${repeat} bytes`);
+
+      await server.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => navigator.onLine), false);
+      assert.equal((await run(page, "scene")).trim(), "Splash");
+      await throughSplashOffline(page);
+      assert.equal(await run(page, `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
+        click GameManager.objectivebarpanel/8; wait 7.6; active GameManager.controlbuttonspanel`), "true\n");
+      const out = await lines(page, `autopilot on; wait 40; active GameManager.winbarpanel; pref get LevelComplete`);
+      assert.deepEqual(out, ["autopilot on", "true", "int 1"]);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
+  test("a new build is taken up whole at the next launch, and kept for offline play", async () => {
+    const dir = copySite(site);
+    const server = await serveCounted(dir);
+    const context = await browser.newContext({ viewport: DESKTOP });
+    try {
+      const page = await openAt(context, server.base);
+      const a = await page.evaluate(() => window.skyBuild);
+      await workerReady(page);
+      // Another build: the same game with a changed script.
+      const built = tempDir("sky-built-");
+      for (const [base, name] of Object.entries(a.files)) fs.copyFileSync(path.join(dir, name), path.join(built, base));
+      fs.appendFileSync(path.join(built, "skystunt.js"), "\n// the next build\n");
+      const b = publish(built, path.join(root, "app/web/page"), dir);
+      assert.notEqual(b.build, a.id);
+      assert.notEqual(b.files["skystunt.js"], a.files["skystunt.js"]);
+
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => window.skyBuild.id), b.build);
+      assert.deepEqual(await loadedGameFiles(page), Object.values(b.files).map((n) => "/" + n).sort());
+      const worker = await workerReady(page);
+      assert.deepEqual(worker.caches, ["skystunt-" + b.build], "the old build's cache is gone");
+      assert.ok(worker.cached.includes("/" + b.files["skystunt.js"]));
+      assert.ok(!worker.cached.includes("/" + a.files["skystunt.js"]));
+
+      await server.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => window.skyBuild.id), b.build);
+      assert.deepEqual(await loadedGameFiles(page), Object.values(b.files).map((n) => "/" + n).sort());
+      assert.equal((await run(page, "scene")).trim(), "Splash");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
+  test("files go compressed, with validators; hashed ones are kept a year, the rest asked about", async () => {
+    const dir = copySite(site);
+    const server = await serveCounted(dir);
+    const listing = JSON.parse(fs.readFileSync(path.join(dir, "site.json"), "utf8")).files;
+    const get = (name, headers) => new Promise((resolve, reject) => {
+      require("node:http").get(server.base + name.slice(1), { headers }, (res) => {
+        const chunks = [];
+        res.on("data", (c) => chunks.push(c));
+        res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+      }).on("error", reject);
+    });
+    const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+    try {
+      for (const [name, entry] of Object.entries(listing)) {
+        const plain = fs.readFileSync(path.join(dir, name.slice(1)));
+        const hashed = /^\/skystunt\.[0-9a-f]{12}\./.test(name);
+        for (const accept of ["gzip, deflate, br", "gzip", "identity"]) {
+          const r = await get(name, { "Accept-Encoding": accept });
+          const want = entry.encodings.find((e) => accept.includes(e)) || undefined;
+          assert.equal(r.status, 200, name);
+          assert.equal(r.headers["content-encoding"], want, `${name} for ${accept}`);
+          assert.ok((want ? decode[want](r.body) : r.body).equals(plain), `${name} for ${accept}: not the file`);
+          assert.equal(r.headers["cache-control"], hashed ? "public, max-age=31536000, immutable" : "no-cache", name);
+          assert.ok(r.headers.etag, `${name} has no ETag`);
+          const again = await get(name, { "Accept-Encoding": accept, "If-None-Match": r.headers.etag });
+          assert.equal(again.status, 304, `${name} for ${accept} with its ETag`);
+          assert.equal(again.body.length, 0);
+        }
+      }
+      for (const big of ["js", "wasm", "data"]) {
+        const name = Object.keys(listing).find((n) => n.endsWith("." + big));
+        assert.ok(listing[name].encodings.includes("br") && listing[name].encodings.includes("gzip"), name);
+      }
+      // A file changed in place has a new validator.
+      const r = await get("/sw.js", {});
+      fs.appendFileSync(path.join(dir, "sw.js"), "\n");
+      const changed = await get("/sw.js", { "If-None-Match": r.headers.etag });
+      assert.equal(changed.status, 200);
+      assert.notEqual(changed.headers.etag, r.headers.etag);
+    } finally {
+      await server.stop();
+    }
+  });
+});
+
+// ---------------------------------------------------------------------------
+// Graphics presets, the frame cap, calibrated tilt, vibration and the real
+// frame figures, through the page's own buttons and events.
+describe("graphics, tilt and figures in the page", () => {
+  const S = "/MainMenu/Canvas/Settings/Window";
+  const G = "/MainMenu/Canvas/Graphics/Window";
+  const tapAt = (page) => async (ref) => click(page)(await centre(page, ref));
+
+  // The Graphics panel open from the menu's Settings, pressed as a player does.
+  async function graphicsPanel(page) {
+    await run(page, "call MenuManager.setting; frames 1");
+    await tapAt(page)(`${S}/Graphics`);
+    await run(page, "frames 1");
+    assert.equal((await run(page, "active /MainMenu/Canvas/Graphics")).trim(), "true");
+  }
+  const statLine = async (page, start) => (await lines(page, "stats")).find((l) => l.startsWith(start)) || "";
+  const classicRun = `set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; click GameManager.objectivebarpanel/8; wait 7.6`;
+  // Until the page has shown `n` more frames of its own (a slow software GL takes its time).
+  const shown = (page, n = 2) => page.evaluate(async (n) => {
+    const until = Module.skyFramesShown + n;
+    while (Module.skyFramesShown < until) await new Promise((r) => requestAnimationFrame(r));
+  }, n);
+
+  test("each preset draws what it says: canvas pixels, scale, shadows, effects and night lights", async () => {
+    // A phone of two device pixels per CSS pixel.
+    const context = await newContext({ viewport: PHONE, deviceScaleFactor: 2 });
+    const page = await open(context);
+    await throughSplash(page, click(page));
+    const seen = {};
+    // From auto (high on this page: no coarse pointer) the button steps low, medium, high.
+    for (const [preset, ratio, shadows, lights] of [["low", 1, false, 2], ["medium", 1.5, true, 6], ["high", 2, true, 12]]) {
+      await run(page, "load MainMenu; frames 2; wait 1");
+      await dismissAds(page);
+      await graphicsPanel(page);
+      const label = async () => (await run(page, `frames 1; text ${G}/Preset/Text`)).trim();
+      for (let i = 0; i < 4 && (await label()) !== preset.toUpperCase(); ++i) await tapAt(page)(`${G}/Preset`);
+      assert.equal(await label(), preset.toUpperCase());
+      await run(page, `pref set DayAndNight int 0; ${classicRun}`);
+      await shown(page);  // the page's own frames, at the preset's size
+      const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(size, [PHONE.width * ratio, PHONE.height * ratio], `${preset}: canvas pixels`);
+      const graphics = await statLine(page, "graphics");
+      const level = { low: [0.6, 0, 35, 2], medium: [0.8, 1024, 70, 6], high: [1.0, 2048, 100, 12] }[preset];
+      assert.equal(graphics, `graphics ${preset}   scale ${level[0].toFixed(2)}   shadows ${level[1]}   effects ${level[2]}%   ` +
+                             `night lights ${level[3]}   msaa ${preset === "high" ? 4 : 0}   cap 60 fps`);
+      const shadowDraws = Number(/shadow draws (\d+)/.exec(await statLine(page, "renderers"))[1]);
+      assert.equal(shadowDraws > 0, shadows, `${preset}: shadow draws ${shadowDraws}`);
+      await page.screenshot({ path: path.join(shots, `preset-${preset}-844x390.png`) });
+      // At night the lamps and headlights light the deck, as many as the preset allows.
+      await run(page, `load MainMenu; frames 2; pref set DayAndNight int 1; ${classicRun}`);
+      await shown(page);
+      const nightLights = Number(/lights (\d+)/.exec(await statLine(page, "draw calls"))[1]);
+      assert.ok(nightLights > 0 && nightLights <= lights, `${preset}: ${nightLights} lights at night`);
+      seen[preset] = nightLights;
+      await page.screenshot({ path: path.join(shots, `preset-${preset}-night-844x390.png`) });
+    }
+    assert.ok(seen.low < seen.high, `night lights low ${seen.low}, high ${seen.high}`);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("on a phone, auto starts at medium: the canvas stays at 1.5 device pixels per CSS pixel", async () => {
+    const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+    const page = await open(context);
+    await page.waitForTimeout(300);
+    assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]),
+                     [Math.round(PHONE.width * 1.5), Math.round(PHONE.height * 1.5)]);
+    assert.match(await statLine(page, "graphics"), /^graphics auto: medium /);
+    await context.close();
+  });
+
+  test("the frame cap holds, and stats reports the frame time the page measures", async () => {
+    const context = await newContext({ viewport: { width: 480, height: 270 } });
+    const page = await open(context);
+    await throughSplash(page, click(page));
+    // Low: software GL draws the menu fast enough at this size to show what a cap holds back.
+    await graphicsPanel(page);
+    await tapAt(page)(`${G}/Preset`);
+    assert.equal(await run(page, `frames 1; text ${G}/Preset/Text`), "LOW\n");
+    // Shown frames a second, and the browser's own frame intervals meanwhile.
+    const measure = () => page.evaluate(async () => {
+      const first = Module.skyFramesShown, t0 = performance.now();
+      const gaps = [];
+      let last = t0;
+      await new Promise((resolve) => {
+        const tick = (t) => {
+          gaps.push(t - last);
+          last = t;
+          if (t - t0 < 2500) requestAnimationFrame(tick);
+          else resolve();
+        };
+        requestAnimationFrame(tick);
+      });
+      return { fps: (Module.skyFramesShown - first) * 1000 / (performance.now() - t0), gaps };
+    });
+    const at60 = await measure();
+    const frameMs = Number(/^frame ([\d.]+) ms/.exec(await statLine(page, "frame"))[1]);
+    const gaps = at60.gaps.slice(1).sort((a, b) => a - b);
+    const mean = gaps.reduce((a, b) => a + b, 0) / gaps.length;
+    console.log(`# 60 fps cap: ${at60.fps.toFixed(1)} fps shown; stats frame ${frameMs} ms, page mean ${mean.toFixed(1)} ms`);
+    // The game draws on every animation frame at 60: its frame time is the page's interval.
+    assert.ok(frameMs >= gaps[0] * 0.9 && frameMs <= gaps[gaps.length - 1] * 1.1,
+              `stats frame ${frameMs} ms outside the page's intervals ${gaps[0]}..${gaps[gaps.length - 1]} ms`);
+    assert.ok(Math.abs(frameMs - mean) <= mean * 0.35, `stats frame ${frameMs} ms, the page's mean ${mean} ms`);
+    const counts = await statLine(page, "draw calls");
+    assert.match(counts, /^draw calls [1-9]\d*   triangles [1-9]\d*   lights \d+   memory \d+ MB \(wasm heap/);
+
+    await tapAt(page)(`${G}/FrameCap`);
+    assert.equal((await run(page, `frames 1; text ${G}/FrameCap/Text; pref get skyFrameCap`)), "30 FPS\nint 30\n");
+    const at30 = await measure();
+    const capped = Number(/^frame ([\d.]+) ms/.exec(await statLine(page, "frame"))[1]);
+    console.log(`# 30 fps cap: ${at30.fps.toFixed(1)} fps shown; stats frame ${capped} ms`);
+    assert.ok(at30.fps <= 31.5, `${at30.fps} fps shown under a 30 fps cap`);
+    if (at60.fps > 45) assert.ok(capped >= 30, `stats frame ${capped} ms under a 30 fps cap`);
+    // The battery saver holds 30 with the cap back at 60.
+    await tapAt(page)(`${G}/FrameCap`);
+    await tapAt(page)(`${G}/BatterySaver`);
+    assert.equal((await run(page, `frames 1; pref get skyFrameCap; pref get skyBatterySaver`)), "int 60\nint 1\n");
+    const saver = await measure();
+    assert.ok(saver.fps <= 31.5, `${saver.fps} fps shown with the battery saver`);
+    assert.match(await statLine(page, "graphics"), /cap 30 fps   battery saver$/);
+
+    // F3 shows the figures over the game.
+    const corner = { x: 0, y: 0, width: 240, height: 60 };
+    const before = await page.screenshot({ clip: corner });
+    await page.keyboard.press("F3");
+    await page.waitForTimeout(300);
+    assert.ok(!before.equals(await page.screenshot({ clip: corner })), "F3 drew nothing");
+    await page.screenshot({ path: path.join(shots, "figures-f3-480x270.png") });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("tilt re-centres on a tap, holds straight in its neutral zone, and yields to a gamepad", async () => {
+    const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    // A gamepad that the test plugs in, and a vibrator that records its buzzes.
+    await context.addInitScript(() => {
+      window.testPad = null;
+      navigator.getGamepads = () => [window.testPad];
+      window.testBuzzes = [];
+      navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+    });
+    const page = await open(context);
+    const cdp = await context.newCDPSession(page);
+    const tap = async (p) => {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    };
+    await throughSplash(page, tap);
+    await run(page, `pref set carcontrols int 2; ${classicRun}`);
+    // The sensor's roll as the page hears it.
+    const roll = async (degrees) => {
+      // The roll across the screen's long side is beta or gamma by how the screen is turned.
+      await page.evaluate((d) => {
+        const angle = screen.orientation ? screen.orientation.angle : 0;
+        const [beta, gamma] = { 90: [d, 0], 270: [-d, 0], 180: [0, -d] }[angle] || [0, d];
+        window.dispatchEvent(new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta, gamma }));
+      }, degrees);
+      return Number((await run(page, "frames 2; get TiltSteering.steer")).trim());
+    };
+    assert.ok(await roll(20) > 0.5, "20 degrees of roll steers");
+    await tap(await centre(page, "/GamePlay/Canvas/ControlButtons/Tilt/Recentre"));
+    assert.equal(await roll(20), 0, "re-centred: 20 degrees is straight ahead");
+    assert.equal(await roll(22), 0, "2 degrees off is inside the 3 degree zone");
+    assert.equal(await roll(17.5), 0);
+    const right = await roll(30), left = await roll(10);
+    assert.ok(right > 0.2 && Math.abs(right + left) < 1e-3, `10 degrees either way steers alike: ${right} ${left}`);
+    // A pad plugged in: the phone's attitude no longer steers.
+    await page.evaluate(() => {
+      window.testPad = { id: "test pad", index: 0, connected: true, mapping: "standard", timestamp: performance.now(),
+                         axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    });
+    assert.equal(await roll(40), 0, "a connected gamepad takes priority over tilt");
+    await page.evaluate(() => { window.testPad = null; });
+    assert.ok(await roll(40) > 0.5, "unplugged, the tilt steers again");
+    // A crash buzzes the phone.
+    await run(page, "drive Crash; frames 3");
+    assert.deepEqual(await page.evaluate(() => window.testBuzzes), [180]);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
 });
 
 describe("the QA channel and a player's page", () => {

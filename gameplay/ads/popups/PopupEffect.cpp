@@ -25,6 +25,15 @@ void PopupEffect::update() {
 }
 
 void PopupEffect::playAnimation() {
+  sky::Transform& t = transform();
+  if (!rested_) {
+    rested_ = true;
+    restScale_ = t.localScale();
+    restRotation_ = t.localRotation();
+  }
+  sky::Tween::kill(object());
+  t.setLocalScale(restScale_);
+  t.setLocalRotation(restRotation_);
   const sky::Vec3 v = row_.useXyz ? sky::Vec3(x, y, z) : row_.amount;
   const float secs = row_.seconds < 0 ? duration : row_.seconds;
   const int loops = row_.endless ? -1 : 1;

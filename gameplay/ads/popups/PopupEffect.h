@@ -11,6 +11,10 @@
 //             its vector, duration in seconds (or the `duration` field), and
 //             whether it loops endlessly.
 // The per-frame lines are debug log output (development builds only).
+// Every start first stops the tweens this object already runs and puts it
+// back to the scale and rotation it had before its first effect, so a
+// popup shown for the fifth time looks as it did the first (loops that
+// were never stopped would stack, and the scale run away).
 #include "platform/core/Component.h"
 
 enum class EffectStart { FirstRun, Watch };
@@ -45,4 +49,7 @@ class PopupEffect : public sky::Component {
 
  private:
   const PopupEffectRow& row_;
+  bool rested_ = false;  // the resting pose below is known
+  sky::Vec3 restScale_{1, 1, 1};
+  sky::Quat restRotation_{1, 0, 0, 0};
 };
