@@ -129,8 +129,8 @@ void buildSettings(MenuScene& s) {
                             ->object()
                             .getComponentInChildren<Text>(true);
 
-  ui.label(w, "ControlsLabel", Rect{{0, 1}, {0, 1}, {230, -440}, {360, 80}}, "CONTROLS", 50, palette::soft,
-           TextAlign::Left);
+  // The control schemes' tiles name themselves; the row above them holds
+  // the ghost choice (content/records).
   struct Scheme {
     const char* name;
     std::string_view icon;

@@ -52,6 +52,8 @@ void buildRecordMenus(MenuScene& s) {
   if (Object* settings = m->settings.get()) {
     Object* window = settings->transform().childCount() > 0 ? &settings->transform().child(0)->object() : settings;
     auto* ghost = settings->addComponent<GhostSetting>();
+    s.ui.label(window, "GhostLabel", Rect{{0, 1}, {0, 1}, {230, -440}, {360, 80}}, "GHOST CAR", 50, palette::soft,
+               TextAlign::Left);
     Button* b = s.ui.button(window, "GhostChoice", Rect{{0, 1}, {0, 1}, {710, -440}, {420, 124}}, "GHOST: OFF", ghost,
                             "nextGhostChoice", {}, palette::blue);
     // The menu's button draws its caption in its last text (the first is
