@@ -15,6 +15,7 @@
 #include "app/ui/FontFiles.h"
 #include "app/render/FontTexture.h"
 #include "app/render/PostPass.h"
+#include "app/render/SheetImage.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
@@ -46,26 +47,6 @@ constexpr int kSheetH = kTitleH + 2 * kCellH;
 constexpr int kSuper = 2;  // tiles are drawn this many times larger and averaged down
 const char* kStage = "CarSheetStage";
 
-// Reads the bound framebuffer (w*s x h*s) averaged down by s: RGB, rows
-// top to bottom.
-std::vector<unsigned char> readTile(int w, int h, int s) {
-  std::vector<unsigned char> raw(static_cast<std::size_t>(w * s) * (h * s) * 4), tile(static_cast<std::size_t>(w) * h * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w * s, h * s, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col)
-      for (int c = 0; c < 3; ++c) {
-        int sum = 0;
-        for (int dy = 0; dy < s; ++dy)
-          for (int dx = 0; dx < s; ++dx) {
-            const int sy = (h - 1 - row) * s + dy, sx = col * s + dx;  // GL rows run bottom-up
-            sum += raw[(static_cast<std::size_t>(sy) * (w * s) + sx) * 4 + c];
-          }
-        tile[(static_cast<std::size_t>(row) * w + col) * 3 + c] = static_cast<unsigned char>(sum / (s * s));
-      }
-  return tile;
-}
-
 // Share of the pixels of `tile` that differ clearly from `empty`: how much
 // of its tile the car (and its shadow) takes.
 float coverage(const std::vector<unsigned char>& tile, const std::vector<unsigned char>& empty) {
@@ -78,15 +59,6 @@ float coverage(const std::vector<unsigned char>& tile, const std::vector<unsigne
       }
   return static_cast<float>(differ) / static_cast<float>(tile.size() / 3);
 }
-
-struct Sheet {
-  std::vector<unsigned char> rgb = std::vector<unsigned char>(static_cast<std::size_t>(kSheetW) * kSheetH * 3, 0);
-  void put(int x, int y, int w, int h, const std::vector<unsigned char>& tile) {
-    for (int row = 0; row < h; ++row)
-      std::copy_n(&tile[static_cast<std::size_t>(row) * w * 3], static_cast<std::size_t>(w) * 3,
-                  &rgb[(static_cast<std::size_t>(y + row) * kSheetW + x) * 3]);
-  }
-};
 
 void buildStage(Engine& e) {
   Object* sun = e.createObject("Sun");
@@ -106,35 +78,6 @@ void buildStage(Engine& e) {
   r->setSharedMaterial(floor);
   Object* cam = e.createObject("SheetCamera");
   cam->addComponent<Camera>();
-}
-
-// Lowest point of what the car draws, so its tyres stand on the floor.
-float lowestPoint(Object* car) {
-  float low = 1e9f;
-  for (MeshRenderer* r : car->getComponentsInChildren<MeshRenderer>(false)) {
-    if (!r->mesh || !r->object().activeInHierarchy()) continue;
-    const Mat4 m = r->transform().localToWorld();
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 c{i & 1 ? r->mesh->boundsMax.x : r->mesh->boundsMin.x, i & 2 ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
-                   i & 4 ? r->mesh->boundsMax.z : r->mesh->boundsMin.z};
-      low = std::min(low, Vec3(m * Vec4(c, 1)).y);
-    }
-  }
-  return low < 1e8f ? low : 0;
-}
-
-long long triangles(Object* car) {
-  long long n = 0;
-  for (MeshRenderer* r : car->getComponentsInChildren<MeshRenderer>(false))
-    if (r->mesh && r->object().activeInHierarchy()) n += static_cast<long long>(r->mesh->indices.size() / 3);
-  return n;
-}
-
-void text(UiBatch& batch, Fonts& fonts, int font, const std::string& s, int px, float x, float y, Color c) {
-  const Affine2 screen{1, 0, 0, -1, 0, 0};
-  const TextLayout lay = fonts.atlas.layout(font, s, px, 0, Align::Left);
-  for (const PlacedGlyph& g : lay.glyphs)
-    batch.glyph(screen, Vec2(x + g.x0, -(y + g.y1)), Vec2(x + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1, c);
 }
 
 }  // namespace
@@ -176,7 +119,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     Object* camObj = engine.findObject("SheetCamera");
     Camera* cam = camObj->getComponent<Camera>();
     const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
-    Sheet sheet;
+    SheetImage sheet(kSheetW, kSheetH);
 
     struct View {
       float yaw;
@@ -222,8 +165,10 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
         stand->transform().setLocalEulerAngles({0, v.yaw, 0});
         Object* car = content::buildMenuCar(engine, stand, n - 1);
         engine.tick(1.0f / 60);  // the car's first frame applies its parts
-        stand->transform().setLocalPosition({0, -lowestPoint(car), 0});
-        tris = triangles(car);
+        Vec3 lo, hi;
+        drawnBounds(car, lo, hi);  // its tyres stand on the floor
+        stand->transform().setLocalPosition({0, -lo.y, 0});
+        tris = drawnTriangles(car);
         aim(v);
         const std::vector<unsigned char> tile = shoot(v);
         covered[i] = coverage(tile, empty[i]);
@@ -251,16 +196,16 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
       sheet.put(x, y, w, h, readTile(w, h, 1));
     };
     label(0, 0, kSheetW, kTitleH, [&] {
-      text(batch, fonts, fonts.ui, "SKY STUNT  -  THE TEN CARS", 34, 20, 14, {1, 0.78f, 0.2f, 1});
-      text(batch, fonts, fonts.regular, "garage three-quarter view above, side view below", 22, 720, 22, {0.8f, 0.85f, 0.95f, 1});
+      sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE TEN CARS", 34, 20, 14, {1, 0.78f, 0.2f, 1});
+      sheetText(batch, fonts, fonts.regular, "garage three-quarter view above, side view below", 22, 720, 22, {0.8f, 0.85f, 0.95f, 1});
     });
     for (int n = 1; n <= content::kPlayerCarCount; ++n) {
       const int cx = ((n - 1) % kCols) * kCellW, cy = kTitleH + ((n - 1) / kCols) * kCellH;
       const std::string& l = lines[static_cast<std::size_t>(n - 1)];
       const std::string name = std::to_string(n) + "  " + l.substr(0, l.find('|')), info = l.substr(l.find('|') + 1);
       label(cx, cy, kCellW, kLabelH, [&] {
-        text(batch, fonts, fonts.ui, name, 22, 12, 4, {1, 1, 1, 1});
-        text(batch, fonts, fonts.regular, info, 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
+        sheetText(batch, fonts, fonts.ui, name, 22, 12, 4, {1, 1, 1, 1});
+        sheetText(batch, fonts, fonts.regular, info, 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
       });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -13,6 +13,7 @@
 #include "app/desktop/Window.h"
 #include "app/render/FontTexture.h"
 #include "app/render/PostPass.h"
+#include "app/render/SheetImage.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
@@ -44,31 +45,6 @@ constexpr int kSheetW = kCells * kCellW, kSheetH = kTitleH + kLabelH + kCellH;
 constexpr int kSuper = 2;
 const char* kStage = "ScenerySheetStage";
 
-std::vector<unsigned char> readTile(int w, int h, int s) {
-  std::vector<unsigned char> raw(static_cast<std::size_t>(w * s) * (h * s) * 4), tile(static_cast<std::size_t>(w) * h * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w * s, h * s, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col)
-      for (int c = 0; c < 3; ++c) {
-        int sum = 0;
-        for (int dy = 0; dy < s; ++dy)
-          for (int dx = 0; dx < s; ++dx)
-            sum += raw[(static_cast<std::size_t>((h - 1 - row) * s + dy) * (w * s) + col * s + dx) * 4 + c];
-        tile[(static_cast<std::size_t>(row) * w + col) * 3 + c] = static_cast<unsigned char>(sum / (s * s));
-      }
-  return tile;
-}
-
-struct Sheet {
-  std::vector<unsigned char> rgb = std::vector<unsigned char>(static_cast<std::size_t>(kSheetW) * kSheetH * 3, 0);
-  void put(int x, int y, int w, int h, const std::vector<unsigned char>& tile) {
-    for (int row = 0; row < h; ++row)
-      std::copy_n(&tile[static_cast<std::size_t>(row) * w * 3], static_cast<std::size_t>(w) * 3,
-                  &rgb[(static_cast<std::size_t>(y + row) * kSheetW + x) * 3]);
-  }
-};
-
 void buildStage(Engine& e) {
   Object* sun = e.createObject("Sun");
   sun->transform().setLocalEulerAngles({50, -35, 0});
@@ -86,38 +62,6 @@ void buildStage(Engine& e) {
   r->setSharedMaterial(m);
   r->castShadows = false;
   e.createObject("SheetCamera")->addComponent<Camera>();
-}
-
-// The box round what an object draws.
-void bounds(Object* root, Vec3& lo, Vec3& hi) {
-  lo = Vec3(1e9f);
-  hi = Vec3(-1e9f);
-  for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(false)) {
-    if (!r->mesh || !r->object().activeInHierarchy()) continue;
-    const Mat4 m = r->transform().localToWorld();
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 c{i & 1 ? r->mesh->boundsMax.x : r->mesh->boundsMin.x, i & 2 ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
-                   i & 4 ? r->mesh->boundsMax.z : r->mesh->boundsMin.z};
-      const Vec3 w(m * Vec4(c, 1));
-      lo = glm::min(lo, w);
-      hi = glm::max(hi, w);
-    }
-  }
-  if (lo.x > hi.x) lo = hi = Vec3(0);
-}
-
-long long triangles(Object* root) {
-  long long n = 0;
-  for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(false))
-    if (r->mesh && r->object().activeInHierarchy()) n += static_cast<long long>(r->mesh->indices.size() / 3);
-  return n;
-}
-
-void text(UiBatch& batch, Fonts& fonts, int font, const std::string& s, int px, float x, float y, Color c) {
-  const Affine2 screen{1, 0, 0, -1, 0, 0};
-  const TextLayout lay = fonts.atlas.layout(font, s, px, 0, Align::Left);
-  for (const PlacedGlyph& g : lay.glyphs)
-    batch.glyph(screen, Vec2(x + g.x0, -(y + g.y1)), Vec2(x + g.x1, -(y + g.y0)), g.u0, g.v0, g.u1, g.v1, c);
 }
 
 struct Subject {
@@ -169,7 +113,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
     cam->fieldOfView = 32;
     cam->farClip = 3000;
     const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
-    Sheet sheet;
+    SheetImage sheet(kSheetW, kSheetH);
 
     const Subject subjects[kCells] = {
         {"HELICOPTER", "fuselage, canopy, tail, skids, two rotors",
@@ -259,7 +203,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       Object* subject = s.build(engine);
       for (int f = 0; f < 3; ++f) engine.tick(1.0f / 60);  // rotors turn, batches settle
       Vec3 lo, hi;
-      bounds(subject, lo, hi);
+      drawnBounds(subject, lo, hi);
       const Vec3 centre = (lo + hi) * 0.5f;
       const float radius = std::max(1.0f, glm::length(hi - lo) * 0.5f);
       const float dist = radius / std::sin(glm::radians(cam->fieldOfView * 0.5f)) * s.zoom;
@@ -274,7 +218,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       };
       const std::vector<unsigned char> tile = shoot();
       sheet.put(i * kCellW, kTitleH + kLabelH, kCellW, kCellH, tile);
-      const long long tris = triangles(subject);
+      const long long tris = drawnTriangles(subject);
       notes.push_back(std::string(s.note) + "  -  " + std::to_string(tris) + " triangles");
       engine.destroy(subject);
       // The same view without the subject: how much of its tile it takes.
@@ -302,14 +246,14 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       sheet.put(x, y, w, h, readTile(w, h, 1));
     };
     label(0, 0, kSheetW, kTitleH, [&] {
-      text(batch, fonts, fonts.ui, "SKY STUNT  -  THE SCENERY", 34, 20, 14, {1, 0.78f, 0.2f, 1});
-      text(batch, fonts, fonts.regular, "drawn only: the levels' colliders are not part of these models", 22, 760, 22,
+      sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE SCENERY", 34, 20, 14, {1, 0.78f, 0.2f, 1});
+      sheetText(batch, fonts, fonts.regular, "drawn only: the levels' colliders are not part of these models", 22, 760, 22,
            {0.8f, 0.85f, 0.95f, 1});
     });
     for (int i = 0; i < kCells; ++i)
       label(i * kCellW, kTitleH, kCellW, kLabelH, [&] {
-        text(batch, fonts, fonts.ui, subjects[i].name, 22, 12, 4, {1, 1, 1, 1});
-        text(batch, fonts, fonts.regular, notes[static_cast<std::size_t>(i)], 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
+        sheetText(batch, fonts, fonts.ui, subjects[i].name, 22, 12, 4, {1, 1, 1, 1});
+        sheetText(batch, fonts, fonts.regular, notes[static_cast<std::size_t>(i)], 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
       });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
