@@ -11,6 +11,12 @@
 // world poses (the physics world) keeps the clock's value from when it last
 // looked and asks changedSince: a walk up the parents comparing stamps,
 // far cheaper than working the world pose out again.
+//
+// The world position and rotation keep the same kind of stamp: each is
+// worked out again only when this transform or a parent changed since it
+// was last worked out. A moving part is read several times a step (the
+// physics world, the recorder, cameras and effects), and the value read
+// from the cache is the one the walk gives, to the bit.
 #include <cstdint>
 #include <vector>
 
@@ -69,9 +75,17 @@ class Transform {
     return false;
   }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!parent_) return localPosition_;
+    if (changedSince(positionAt_)) refreshPosition();
+    return worldPosition_;
+  }
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const {
+    if (!parent_) return localRotation_;
+    if (changedSince(rotationAt_)) refreshRotation();
+    return worldRotation_;
+  }
   void setRotation(const Quat& world);
   Vec3 eulerAngles() const { return toEuler(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
@@ -124,6 +138,8 @@ class Transform {
   friend class Engine;
   void detachFromParent();
   void touch() { changedAt_ = ++clock_; }
+  void refreshPosition() const;
+  void refreshRotation() const;
 
   inline static thread_local std::uint64_t clock_ = 0;
 
@@ -134,6 +150,11 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  // World pose as of the clock values beside it (0: not worked out yet).
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable std::uint64_t positionAt_ = 0;
+  mutable std::uint64_t rotationAt_ = 0;
 };
 
 }  // namespace sky
