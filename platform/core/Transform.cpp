@@ -72,7 +72,7 @@ void Transform::refreshRotation() const {
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-  touch();
+  touchRotation();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -14,7 +14,8 @@
 //
 // The world position and rotation keep the same kind of stamp: each is
 // worked out again only when this transform or a parent changed since it
-// was last worked out. A moving part is read several times a step (the
+// was last worked out; turning a transform in place leaves its own world
+// position as it was (a billboard, a fan, a wheel). A moving part is read several times a step (the
 // physics world, the recorder, cameras and effects), and the value read
 // from the cache is the one the walk gives, to the bit.
 #include <cstdint>
@@ -52,7 +53,7 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    touch();
+    touchRotation();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
@@ -62,7 +63,7 @@ class Transform {
   Vec3 localEulerAngles() const { return toEuler(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) {
     localRotation_ = fromEuler(degrees);
-    touch();
+    touchRotation();
   }
 
   // The change clock now: a stamp that every later change is after.
@@ -77,7 +78,7 @@ class Transform {
 
   Vec3 position() const {
     if (!parent_) return localPosition_;
-    if (changedSince(positionAt_)) refreshPosition();
+    if (movedAt_ > positionAt_ || parent_->changedSince(positionAt_)) refreshPosition();
     return worldPosition_;
   }
   void setPosition(Vec3 world);
@@ -117,7 +118,7 @@ class Transform {
   static Quat axisAngle(Vec3 axis, float degrees);
   void rotateSelf(const Quat& step) {
     localRotation_ = glm::normalize(localRotation_ * step);
-    touch();
+    touchRotation();
   }
   // Orbits `point` about the world `axis`, turning the object with it.
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
@@ -137,7 +138,9 @@ class Transform {
   friend class Object;
   friend class Engine;
   void detachFromParent();
-  void touch() { changedAt_ = ++clock_; }
+  void touch() { changedAt_ = movedAt_ = ++clock_; }
+  // A change of the local rotation alone: the world position stays.
+  void touchRotation() { changedAt_ = ++clock_; }
   void refreshPosition() const;
   void refreshRotation() const;
 
@@ -145,6 +148,7 @@ class Transform {
 
   Object& owner_;
   std::uint64_t changedAt_ = ++clock_;
+  std::uint64_t movedAt_ = changedAt_;  // the last change other than of the local rotation
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
