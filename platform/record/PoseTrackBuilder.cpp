@@ -126,26 +126,28 @@ void PoseTrackBuilder::push(const Pose& p) {
   // decoder's arithmetic may add.
   static const double rotationRadius =
       glm::radians(static_cast<double>(PoseTrack::kRotationToleranceDeg)) - kRotationMargin;
-  const double radius[kChannels] = {
-      PoseTrack::kPositionTolerance - kPositionMargin -
-          kPositionMarginPerMetre * (largestCoordinate(last_.position) + largestCoordinate(anchor_.position)),
-      rotationRadius};
   Offset offset[kChannels];
+  // A failing channel ends the stretch: the other needs no more work.
   bool passes = gap <= PoseTrack::kMaxGap;
   for (Channel c : {kPosition, kRotation}) {
+    if (!passes) break;
     const bool same = sameIn(c, p, last_);
     if (still_[c] && same) continue;
+    const double radius = c == kRotation ? rotationRadius
+                                         : PoseTrack::kPositionTolerance - kPositionMargin -
+                                               kPositionMarginPerMetre * (largestCoordinate(last_.position) +
+                                                                          largestCoordinate(anchor_.position));
     // The last sample is now a step between the anchor and the candidate.
     if (still_[c]) {
-      corridor_[c].narrow(lastOffset_[c], 1, radius[c]);
+      corridor_[c].narrow(lastOffset_[c], 1, radius);
       still_[c] = false;
     }
-    corridor_[c].narrow(lastOffset_[c], gap - 1, radius[c]);
+    corridor_[c].narrow(lastOffset_[c], gap - 1, radius);
     if (same)
       std::copy(lastOffset_[c], lastOffset_[c] + 3, offset[c]);
     else
       offsetOf(c, p, offset[c]);
-    passes = passes && keyPasses(c, p, offset[c], gap);
+    passes = keyPasses(c, p, offset[c], gap);
   }
   if (passes) {
     for (Channel c : {kPosition, kRotation})
