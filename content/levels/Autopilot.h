@@ -31,6 +31,7 @@
 
 namespace sky {
 class AIDriver;
+class CarController;
 }
 
 namespace content {
@@ -73,6 +74,12 @@ class Autopilot : public sky::Component {
   bool inLevelRun() const;
   void resumeDriving();
   void pressHudRespawn();
+  // The car's driver and controller, looked up once rather than every step
+  // (again only when gone).
+  sky::AIDriver* driver();
+  sky::CarController* controller();
+  sky::Ref<sky::AIDriver> driver_;
+  sky::Ref<sky::CarController> controller_;
   Rescue rescue_ = Rescue::None;
   float rescueWait_ = 0;  // unscaled seconds in the current rescue step
   float upsetFor_ = 0, stuckFor_ = 0;
