@@ -33,10 +33,10 @@ bool PoseTrackBuilder::sameIn(Channel c, const Pose& a, const Pose& b) {
   return c == kPosition ? a.position == b.position : a.rotation == b.rotation;
 }
 
-void PoseTrackBuilder::offsetOf(Channel c, const Pose& p, Offset& out) const {
+double PoseTrackBuilder::offsetOf(Channel c, const Pose& p, Offset& out) const {
   if (c == kPosition) {
     for (int i = 0; i < 3; ++i) out[i] = static_cast<double>(p.position[i]) - anchor_.position[i];
-    return;
+    return 1;
   }
   // The rotation from the anchor's, the short way, as a rotation vector.
   const Quat& a = anchorInverse_;
@@ -67,9 +67,12 @@ void PoseTrackBuilder::offsetOf(Channel c, const Pose& p, Offset& out) const {
     scale = 2 * std::atan2(s, w) / s;
   }
   for (int i = 0; i < 3; ++i) out[i] = sign * v[i] * scale;
+  // How much rotation vectors stretch distances here: angle / 2 over its
+  // sine. Near a half turn the short way may flip: no bound.
+  return w < 0.2 ? -1 : scale / 2;
 }
 
-double PoseTrackBuilder::keySlack(Channel c, const Pose& p) const {
+double PoseTrackBuilder::keySlack(Channel c, const Pose& p, double stretch) const {
   if (c == kPosition) {
     const double far = largestCoordinate(p.position);
     // Beyond the clamp the key is far off the sample.
@@ -78,18 +81,13 @@ double PoseTrackBuilder::keySlack(Channel c, const Pose& p) const {
   }
   // Each of the four parts is rounded by half a quantum at most, so the
   // key's quaternion is within one quantum of the sample's and its rotation
-  // within two quanta (radians); rotation vectors stretch that by pi / 2 at
-  // most. Near a half turn from the anchor the key may take the other way
-  // round: no bound there.
-  const Quat& a = anchorInverse_;
-  const Quat& b = p.rotation;
-  const float w = a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z;
-  if (std::fabs(w) < 0.2f * glm::length(b)) return -1;
-  return 2 * PoseTrack::kRotationQuantum * 1.6 + kRotationMargin;
+  // within two quanta (radians), which rotation vectors stretch.
+  if (stretch < 0) return -1;
+  return 2 * PoseTrack::kRotationQuantum * stretch * 1.01 + 1e-6;
 }
 
-bool PoseTrackBuilder::keyPasses(Channel c, const Pose& p, const Offset& offset, int gap) const {
-  const double slack = keySlack(c, p);
+bool PoseTrackBuilder::keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const {
+  const double slack = keySlack(c, p, stretch);
   if (slack >= 0) {
     const SlopeCorridor::Verdict v = corridor_[c].test(offset, gap, slack);
     if (v != SlopeCorridor::Verdict::kUnsure) return v == SlopeCorridor::Verdict::kPasses;
@@ -104,7 +102,7 @@ bool PoseTrackBuilder::keyPasses(Channel c, const Pose& p, const Offset& offset,
 void PoseTrackBuilder::firstAfterAnchor(const Pose& p) {
   last_ = p;
   for (Channel c : {kPosition, kRotation}) {
-    offsetOf(c, p, lastOffset_[c]);
+    lastStretch_[c] = offsetOf(c, p, lastOffset_[c]);
     still_[c] = sameIn(c, p, anchorRaw_);
   }
 }
@@ -127,6 +125,7 @@ void PoseTrackBuilder::push(const Pose& p) {
   static const double rotationRadius =
       glm::radians(static_cast<double>(PoseTrack::kRotationToleranceDeg)) - kRotationMargin;
   Offset offset[kChannels];
+  double stretches[kChannels] = {1, 1};
   // A failing channel ends the stretch: the other needs no more work.
   bool passes = gap <= PoseTrack::kMaxGap;
   for (Channel c : {kPosition, kRotation}) {
@@ -143,15 +142,20 @@ void PoseTrackBuilder::push(const Pose& p) {
       still_[c] = false;
     }
     corridor_[c].narrow(lastOffset_[c], gap - 1, radius);
+    double stretch = lastStretch_[c];
     if (same)
       std::copy(lastOffset_[c], lastOffset_[c] + 3, offset[c]);
     else
-      offsetOf(c, p, offset[c]);
-    passes = keyPasses(c, p, offset[c], gap);
+      stretch = offsetOf(c, p, offset[c]);
+    passes = keyPasses(c, p, offset[c], stretch, gap);
+    stretches[c] = stretch;
   }
   if (passes) {
     for (Channel c : {kPosition, kRotation})
-      if (!still_[c]) std::copy(offset[c], offset[c] + 3, lastOffset_[c]);
+      if (!still_[c]) {
+        std::copy(offset[c], offset[c] + 3, lastOffset_[c]);
+        lastStretch_[c] = stretches[c];
+      }
     last_ = p;
     return;
   }

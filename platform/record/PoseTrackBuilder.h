@@ -43,13 +43,15 @@ class PoseTrackBuilder {
   void anchorAt(const Key& k, const Pose& raw);
   // Starts the stretch after the anchor with the sample one step past it.
   void firstAfterAnchor(const Pose& p);
-  void offsetOf(Channel c, const Pose& p, Offset& out) const;
+  // The pose's offset in channel c, and how much that channel's offsets
+  // stretch distances about it (negative where they may not be bounded).
+  double offsetOf(Channel c, const Pose& p, Offset& out) const;
   static bool sameIn(Channel c, const Pose& a, const Pose& b);
   // How far the key made of a sample may lie from the sample in the
   // channel's offsets; negative where no bound is known.
-  double keySlack(Channel c, const Pose& p) const;
-  // Whether the key made of sample p at `step` passes channel c.
-  bool keyPasses(Channel c, const Pose& p, const Offset& offset, int gap) const;
+  double keySlack(Channel c, const Pose& p, double stretch) const;
+  // Whether the key made of sample p, at `gap` steps, passes channel c.
+  bool keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const;
   Key keyOf(int step, const Pose& p) const { return PoseTrack::quantizeAfter(step, p, &anchor_.rotation); }
 
   PoseTrack track_;
@@ -68,6 +70,7 @@ class PoseTrackBuilder {
   // past the anchor; its key is made when it is kept) and its offsets.
   Pose last_;
   Offset lastOffset_[kChannels] = {};
+  double lastStretch_[kChannels] = {1, 1};
 };
 
 }  // namespace sky
