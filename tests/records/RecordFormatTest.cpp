@@ -129,6 +129,21 @@ TEST(PoseTrack, AnyMotionStaysWithinTheToleranceAndTheLongestGap) {
     EXPECT_LE(e.rotationDeg, PoseTrack::kRotationToleranceDeg);
     EXPECT_GE(track.keyCount(), static_cast<std::size_t>(3000 / PoseTrack::kMaxGap));
   }
+  // A broken physics step (not a number, or far off) costs keys around it,
+  // never the rest of the track.
+  auto broken = sampled(600, motions()[2].at);
+  broken[100].position.x = std::nanf("");
+  broken[101].rotation = Quat(std::nanf(""), 0, 0, 0);
+  broken[300].position = Vec3(1e9f, -1e9f, 0);
+  const PoseTrack mended = PoseTrack::fromSamples(broken);
+  for (int i = 0; i < 600; ++i) {
+    const Pose at = mended.at(i);
+    ASSERT_TRUE(std::isfinite(at.position.x + at.position.y + at.position.z + at.rotation.w)) << i;
+    if (i < 99 || (i > 102 && i < 299) || i > 301) {
+      EXPECT_LE(glm::distance(at.position, broken[i].position), PoseTrack::kPositionTolerance) << i;
+      EXPECT_LE(angleBetweenDeg(at.rotation, broken[i].rotation), PoseTrack::kRotationToleranceDeg) << i;
+    }
+  }
   // A pose that never moves still keeps a key every longest gap.
   const PoseTrack parked = PoseTrack::fromSamples(sampled(1001, motions()[0].at));
   EXPECT_EQ(parked.keyCount(), 1u + 1000 / PoseTrack::kMaxGap);
