@@ -278,15 +278,9 @@ float Autopilot::cruiseForTyres(float carAlong, float speedNow) const {
   return best * 3.6f;
 }
 
-AIDriver* Autopilot::driver() {
-  if (!driver_.get()) driver_ = object().getComponent<AIDriver>();
-  return driver_.get();
-}
+AIDriver* Autopilot::driver() { return driver_.of(&object()); }
 
-CarController* Autopilot::controller() {
-  if (!controller_.get()) controller_ = object().getComponent<CarController>();
-  return controller_.get();
-}
+CarController* Autopilot::controller() { return controller_.of(&object()); }
 
 void Autopilot::fixedUpdate() {
   if (pendingRespawn_ >= 0 && pendingRespawn_-- == 0) respawn();

@@ -14,24 +14,9 @@ void RunRecorder::start(Object* car, std::vector<std::pair<std::string, Object*>
   paused_ = false;
 }
 
-namespace {
-
-// position() and rotation() in one walk up the parents, with their very
-// arithmetic (the same floats), instead of one walk each.
-Pose worldPose(const Transform& t) {
-  Pose p{t.localPosition(), t.localRotation()};
-  for (const Transform* up = t.parent(); up; up = up->parent()) {
-    p.position = up->localPosition() + up->localRotation() * (up->localScale() * p.position);
-    p.rotation = up->localRotation() * p.rotation;
-  }
-  return p;
-}
-
-}  // namespace
-
 void RunRecorder::sampleOne(Tracked& t) {
   if (Object* o = t.object.get(); o && (t.readAt == 0 || o->transform().changedSince(t.readAt))) {
-    t.last = worldPose(o->transform());
+    t.last = Pose{o->transform().position(), o->transform().rotation()};
     t.readAt = Transform::changeClock();
   }
   t.track.push(t.last);
