@@ -11,16 +11,11 @@ void DrawPacer::setBudget(long long triangles) {
   if (budget_ == 0) endFrame();
 }
 
-bool DrawPacer::crosses(long long& pending, long long triangles, long long budget) {
-  if (budget <= 0) return false;
-  pending += std::max(0LL, triangles);
-  if (pending < budget) return false;
-  pending = 0;
-  return true;
-}
-
 void DrawPacer::drew(long long triangles) {
-  if (!crosses(pending_, triangles, budget_)) return;
+  if (budget_ <= 0) return;
+  pending_ += std::max(0LL, triangles);
+  if (pending_ < budget_) return;
+  pending_ = 0;
   // Wait for the part before this one, so that its binned triangles are
   // freed when the driver takes the next part; the fence's flush sends
   // this part off to be rasterized meanwhile.
@@ -30,7 +25,6 @@ void DrawPacer::drew(long long triangles) {
   }
   inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  ++parts_;
 }
 
 void DrawPacer::endFrame() {

@@ -29,17 +29,9 @@ class DrawPacer {
   void drew(long long triangles);
   // End of the frame's 3D passes: the swap ends the last part.
   void endFrame();
-  // Parts sent early so far (for the F3 figures and tests).
-  long long parts() const { return parts_; }
-
-  // Whether `drew` of `triangles` crosses the budget (the bookkeeping
-  // without GL, for the tests).
-  static bool crosses(long long& pending, long long triangles, long long budget);
-
  private:
   long long budget_ = 0;
-  long long pending_ = 0;
-  long long parts_ = 0;
+  long long pending_ = 0;  // triangles drawn since the last part was sent
   GLsync inFlight_ = nullptr;
 };
 

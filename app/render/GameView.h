@@ -69,7 +69,7 @@ class GameView {
   std::unique_ptr<HouseAdViewer> ads_;
   sky::Engine* engine_ = nullptr;
   bool software_ = false;  // a software GL: no multisampling, paced drawing
-  static constexpr long long kSoftwareTrianglesPerPart = 12000;
+  static constexpr long long kSoftwareTrianglesPerPart = 6000;
 };
 
 }  // namespace desktop

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -28,7 +27,20 @@ int FontAtlas::addFont(const std::string& path) {
     return -1;
   }
   auto f = std::make_unique<FontData>();
-  f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read at its size: grown byte by byte the buffer would keep up to twice
+  // the file for as long as the font lives.
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (length > 0) {
+    f->bytes.resize(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(f->bytes.data()), length);
+    if (in.gcount() != length) f->bytes.clear();
+  }
+  if (f->bytes.empty()) {
+    sky::logError("text: cannot read font " + path);
+    return -1;
+  }
   if (!stbtt_InitFont(&f->info, f->bytes.data(), stbtt_GetFontOffsetForIndex(f->bytes.data(), 0))) {
     sky::logError("text: " + path + " is not a usable TrueType font");
     return -1;
