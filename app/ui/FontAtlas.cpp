@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <stb_truetype.h>
 
+#include "app/ui/FontFiles.h"
 #include "platform/core/Log.h"
 
 namespace desktop {
@@ -21,24 +21,10 @@ FontAtlas::FontAtlas() = default;
 FontAtlas::~FontAtlas() = default;
 
 int FontAtlas::addFont(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    sky::logError("text: cannot read font " + path + " (install fonts-dejavu-core)");
-    return -1;
-  }
   auto f = std::make_unique<FontData>();
-  // Read at its size: grown byte by byte the buffer would keep up to twice
-  // the file for as long as the font lives.
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (length > 0) {
-    f->bytes.resize(static_cast<std::size_t>(length));
-    in.read(reinterpret_cast<char*>(f->bytes.data()), length);
-    if (in.gcount() != length) f->bytes.clear();
-  }
+  f->bytes = fontfiles::read(path);
   if (f->bytes.empty()) {
-    sky::logError("text: cannot read font " + path);
+    sky::logError("text: cannot read font " + path + " (install fonts-dejavu-core)");
     return -1;
   }
   if (!stbtt_InitFont(&f->info, f->bytes.data(), stbtt_GetFontOffsetForIndex(f->bytes.data(), 0))) {
