@@ -31,6 +31,9 @@ bool GameView::init(const std::string& renderer) {
   if (!ok) return false;
   software_ = TextureLibrary::isSoftwareRenderer(renderer);
   if (software_) scene_->textures().setAnisotropy(1);
+  // Software GL holds a frame's binned triangles in RAM: sent in parts of
+  // this many, the frame's peak stays a few MB (see DrawPacer).
+  if (software_) scene_->pacer().setBudget(kSoftwareTrianglesPerPart);
   fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
   fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
   fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());

@@ -68,7 +68,8 @@ class GameView {
   UiInput uiInput_;
   std::unique_ptr<HouseAdViewer> ads_;
   sky::Engine* engine_ = nullptr;
-  bool software_ = false;  // a software GL: no multisampling
+  bool software_ = false;  // a software GL: no multisampling, paced drawing
+  static constexpr long long kSoftwareTrianglesPerPart = 6000;
 };
 
 }  // namespace desktop

@@ -295,7 +295,7 @@ void SceneRenderer::setConstantInstance() {
   glVertexAttrib4f(8, 1, 1, 1, 1);
 }
 
-void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum) {
+long long SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum) {
   instanceData_.clear();
   for (int i : g.items) {
     const Item& it = items_[i];
@@ -305,7 +305,7 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
     const float alpha = g.faded && !depthOnly ? it.color.a * kOccluderAlpha : it.color.a;
     instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, alpha});
   }
-  if (instanceData_.empty()) return;
+  if (instanceData_.empty()) return 0;
   const GLsizei count = static_cast<GLsizei>(instanceData_.size() / kInstanceFloats);
   const GpuMesh& gm = meshes_.get(*g.mesh);
   glBindVertexArray(gm.vao);
@@ -320,13 +320,16 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
   }
   if (!depthOnly) bindLook(*g.look);
   glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count);
-  GlStats::count(static_cast<long long>(gm.indexCount / 3) * count);
+  const long long triangles = static_cast<long long>(gm.indexCount / 3) * count;
+  GlStats::count(triangles);
+  return triangles;
 }
 
-void SceneRenderer::drawStatic(const StaticBatch& b) {
+long long SceneRenderer::drawStatic(const StaticBatch& b) {
   glBindVertexArray(b.gpu.vao);
   glDrawElements(GL_TRIANGLES, b.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
   GlStats::count(b.gpu.indexCount / 3);
+  return b.gpu.indexCount / 3;
 }
 
 void SceneRenderer::renderShadows(const RenderPipelineAsset& pipeline, Vec3 sunDir) {
@@ -508,10 +511,10 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   for (auto& [k, b] : statics_) {
     if (b.transparent || !frustum.visible(b.bounds)) continue;
     bindLook(b.look);
-    drawStatic(b);
+    pacer_.drew(drawStatic(b));
   }
   for (const Group& g : dynamic_)
-    if (!g.transparent) drawInstanced(g, false, frustum);
+    if (!g.transparent) pacer_.drew(drawInstanced(g, false, frustum));
 
   // The sky fills what is left, at the far plane.
   if (hasSky) {
@@ -562,9 +565,9 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
       if (f.batch) {
         setConstantInstance();
         bindLook(f.batch->look);
-        drawStatic(*f.batch);
+        pacer_.drew(drawStatic(*f.batch));
       } else {
-        drawInstanced(*f.group, false, frustum);
+        pacer_.drew(drawInstanced(*f.group, false, frustum));
       }
     }
     glDepthMask(GL_TRUE);
@@ -572,6 +575,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
     glEnable(GL_CULL_FACE);
   }
   glBindVertexArray(0);
+  pacer_.endFrame();
   if (frame_ % 600 == 0) meshes_.collect();
 }
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/render/DrawPacer.h"
 #include "app/render/Frustum.h"
 #include "app/render/GlShader.h"
 #include "app/render/MeshCache.h"
@@ -58,6 +59,7 @@ class SceneRenderer {
   void render(sky::Engine& engine, int width, int height, const sky::RenderPipelineAsset& pipeline);
   const ViewInfo& view() const { return view_; }
   TextureLibrary& textures() { return textures_; }
+  DrawPacer& pacer() { return pacer_; }
 
   struct Stats {
     int renderers = 0;
@@ -114,8 +116,9 @@ class SceneRenderer {
   void buildStaticBatches();
   void buildDynamicGroups();
   void bindLook(const sky::Material& m);
-  void drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum);
-  void drawStatic(const StaticBatch& b);
+  // Both return the triangles drawn.
+  long long drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum);
+  long long drawStatic(const StaticBatch& b);
   void setConstantInstance();
   void renderShadows(const sky::RenderPipelineAsset& pipeline, sky::Vec3 sunDir);
 
@@ -134,6 +137,7 @@ class SceneRenderer {
   MeshCache meshes_;
   TextureLibrary textures_;
   ShadowMap shadow_;
+  DrawPacer pacer_;
   sky::Mat4 shadowMatrix_{1.0f};
   bool shadowsOn_ = false;
 
