@@ -7,14 +7,14 @@ source "$(dirname "$0")/../scripts/lib.bash"
 source "$(dirname "$0")/lib_window.bash"
 start_display 1920x1080x24
 
-# A fresh save's way into the garage: the privacy dialog, the menu, classic
-# mode and the day; the default car is the red one. The pixels lie on the
-# turntable just in front of the car, where its mirror image shows.
+# A fresh save's way into the garage: the privacy dialog accepted, the menu
+# (without the splash's wait), classic mode and the day; the default car is
+# the red one. The pixels lie on the turntable just in front of the car,
+# where its mirror image shows.
 points="pixel 560 520; pixel 600 540; pixel 640 560"
-out="$(run_window --size 1280x720 --eval "wait 1; tap privacy_script.privacy_panel/1/5; frames 2;
-  ads fill interstitial off; wait 10; call MenuManager.playGame; wait 1; call MenuManager.showSinglePlayerPanel;
-  wait 1; call MenuManager.classic_mode_select; wait 4; call MenuManager.select_day_and_night 0; wait 3;
-  $points; screenshot $WORK/with.png; active /MainMenu/store_assets/Turntable/CarSpot false; frames 2;
+out="$(run_window --size 1280x720 --eval "tap privacy_script.privacy_panel/1/5; load MainMenu; frames 2;
+  call MenuManager.playGame; call MenuManager.showSinglePlayerPanel; call MenuManager.classic_mode_select; wait 1;
+  call MenuManager.select_day_and_night 0; wait 2; $points; screenshot $WORK/with.png; active /MainMenu/store_assets/Turntable/CarSpot false; frames 2;
   $points; screenshot $WORK/without.png" | grep -E '^[0-9]+ [0-9]+ [0-9]+$')"
 mapfile -t px <<<"$out"
 ((${#px[@]} == 6)) || fail "expected 6 pixel samples, got: $out"
