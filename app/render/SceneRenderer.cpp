@@ -379,9 +379,9 @@ void SceneRenderer::drawReflections(const Frustum& frustum) {
   auto floorDepth = [this](const Item& floor, bool far) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthFunc(GL_ALWAYS);
-    if (far) glDepthRange(1, 1);
+    if (far) setDepthRange(1, 1);
     drawOne(floor, floor.model);
-    glDepthRange(0, 1);
+    setDepthRange(0, 1);
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   };
