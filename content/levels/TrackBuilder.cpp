@@ -62,8 +62,8 @@ void meshCollider(Object* o, CollisionMesh&& cm) {
 // below the top, is lifted onto the deck rather than wedged against it.
 // The top is shaded smoothly along the section (a normal per sample from
 // the centre line's slope and the bank), so pitch and bank changes where
-// pieces meet show no facet; curb runs are closed at their ends and on their
-// outer side (drawn only: the collider keeps the top and the inner face).
+// pieces meet show no facet; curb runs are closed at their ends (drawn
+// only: the collider keeps the top and the inner face).
 void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuilder& beams, MeshBuilder& curbs,
                   CollisionMesh& collide) {
   const Vec3 up(0, 1, 0);
@@ -136,9 +136,6 @@ void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuil
       curbs.addQuad(C0, C0 - a.ub * kCurbHeight, C1 - b.ub * kCurbHeight, C1, uv);
       collide.addQuad(C0, C1, D1, D0);
       collide.addQuad(C0, C0 - a.ub * kCurbHeight, C1 - b.ub * kCurbHeight, C1);
-      // The outer faces, above the deck's edge.
-      curbs.addQuad(A0, A0 - a.ub * kCurbHeight, A1 - b.ub * kCurbHeight, A1, uv);
-      curbs.addQuad(D0, D1, D1 - b.ub * kCurbHeight, D0 - a.ub * kCurbHeight, uv);
       // A run's first and last quads are capped.
       const bool first = i == 0 || !edges[i - 1].curbs, last = i + 2 == edges.size() || !edges[i + 2].curbs;
       const Vec2 capUv[4] = {{0, cu0}, {1, cu0}, {1, cu0}, {0, cu0}};

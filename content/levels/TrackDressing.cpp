@@ -317,7 +317,7 @@ void dressObstacle(const Obstacle& o, int arms, bool plainPaint, MeshBuilder& lo
       for (float z : {-1.0f, 1.0f})
         for (float x : {-0.95f, 0.95f})
           for (float y : {-0.5f, 0.5f})
-            look.add(*Mesh::sphere(0.07f, 6), at({x, o.reach + y, z * 0.81f}), steelBolt);
+            look.add(*Mesh::cylinder(0.08f, 0.06f, 6), at({x, o.reach + y, z * 0.81f}) * alongZ, steelBolt);
       if (plainPaint) hazardBands(look, Mat4(1), {0.5f, 0.5f}, o.reach * 0.5f, o.reach - 0.9f, 4);
       boltRing(look, at({0, 0, -0.4f}), 0.42f, 6, 0.09f, steelBolt);
       break;
@@ -326,7 +326,7 @@ void dressObstacle(const Obstacle& o, int arms, bool plainPaint, MeshBuilder& lo
       // A hub cap with its bolts and a nose cone in front of the disc.
       look.add(*Mesh::cylinder(1.0f, 0.3f, 16), alongZ * at({0, -0.55f, 0}), yellow);
       look.add(*Mesh::sphere(0.55f, 10), at({0, 0, -0.75f}), dark);
-      boltRing(look, at({0, 0, -0.7f}), 0.78f, 8, 0.09f, steelBolt);
+      boltRing(look, at({0, 0, -0.7f}), 0.78f, 6, 0.09f, steelBolt);
       // Hazard bands toward the tips of a spinner's arms (a propeller's
       // blades keep their paint, striped arms their stripes).
       if (o.shape == ObstacleShape::Spinner && plainPaint)
@@ -375,7 +375,7 @@ void dressObstacle(const Obstacle& o, int arms, bool plainPaint, MeshBuilder& lo
       if (plainPaint) hazardBands(look, Mat4(1), {1.6f, 1.6f}, -0.5f, 0.5f, 3);
       for (float y : {-1.0f, 1.0f})
         for (float x : {-0.7f, 0.7f})
-          for (float z : {-0.7f, 0.7f}) look.add(*Mesh::sphere(0.08f, 6), at({x, y * 1.33f, z}), steelBolt);
+          for (float z : {-0.7f, 0.7f}) look.add(*Mesh::cylinder(0.09f, 0.06f, 6), at({x, y * 1.34f, z}), steelBolt);
       break;
     case ObstacleShape::Turntable:
       look.add(*Mesh::cylinder(o.reach * 1.02f, 0.3f, 28), at({0, -0.3f, 0}), yellow);
