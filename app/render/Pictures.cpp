@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ui/FontAtlas.h"
+#include "app/render/CarPictures.h"
 #include "content/cars/CarCatalog.h"
 #include "platform/core/Log.h"
 
@@ -258,8 +259,17 @@ void promo(const Pen& p, int n) {
 }
 
 void carIcon(const Pen& p, int n) {
-  // Car number n of the catalogue, side on, in its own factory paint (so a
-  // car's picture and its name agree wherever both are shown).
+  // Car number n of the catalogue in its own factory paint (so a car's
+  // picture and its name agree wherever both are shown): its picture drawn
+  // from its model, at the cell's 2:1 shape and centred; where there is no
+  // such picture, a painted side view.
+  if (n >= 1 && n <= content::kPlayerCarCount && p.c.batch.picturesReady()) {
+    const float aspect = static_cast<float>(CarPictures::kCellW) / CarPictures::kCellH;
+    const Vec2 size = p.s.x / p.s.y > aspect ? Vec2(p.s.y * aspect, p.s.y) : Vec2(p.s.x, p.s.x / aspect);
+    const Vec2 lo = p.o + (p.s - size) * 0.5f;
+    p.c.batch.picture(p.m, lo, lo + size, CarPictures::cell(n), p.tint);
+    return;
+  }
   const Pen q = p.square();
   const Color body = n >= 1 && n <= content::kPlayerCarCount ? content::playerCar(n).factoryColor
                                                              : hsv(0.1f * (n - 1), 0.75f, 0.92f);
