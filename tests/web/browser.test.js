@@ -805,9 +805,12 @@ describe("the QA channel and a player's page", () => {
     let page = await open(context, "", player.base);
     await run(page, "pref set TotalCash int 100");
     await synced(page);
+    // The page decides at its start whether ?eval= may run, and says so when it may not.
+    const ignored = page.waitForEvent("console", { predicate: (m) => /\?eval= runs only on a page served for QA/.test(m.text()),
+                                                  timeout: 60000 });
     await page.goto(player.base + "index.html?eval=" + encodeURIComponent(hostile));
+    await ignored;
     await page.waitForFunction(() => window.skyFirstFrameMs > 0, null, { timeout: 60000 });
-    await page.waitForTimeout(1000);  // past the moment a QA page runs its commands
     assert.notEqual(await page.title(), "skystunt: done");
     assert.equal(await page.textContent("#console"), "");
     await page.reload();
@@ -844,6 +847,12 @@ describe("the QA channel and a player's page", () => {
   // links open for some seconds), so only page events are awaited.
   test("a link in ?eval= opens nothing: links open only from a player's press", async () => {
     const context = await newContext({ viewport: DESKTOP });
+    // Counts every call of window.open, whatever becomes of it.
+    await context.addInitScript(() => {
+      const open = window.open;
+      window.skyOpens = 0;
+      window.open = function (...args) { ++window.skyOpens; return open.apply(this, args); };
+    });
     const page = await context.newPage();
     let opened = 0;
     context.on("page", () => { ++opened; });
@@ -852,10 +861,12 @@ describe("the QA channel and a player's page", () => {
     const link = `set OpenLink.url "https://elsewhere.example.com/"; call OpenLink.open; frames 2`;
     await page.goto(base + "index.html?eval=" + encodeURIComponent(link));
     await refused;
-    await page.waitForTimeout(500);
+    // The commands have all run once the title says so; a tab they opened
+    // would have gone through window.open before.
+    await page.waitForFunction(() => document.title === "skystunt: done", null, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => window.skyOpens), 0);
     assert.equal(opened, 0);
     assert.deepEqual(context.leaving, []);
-    assert.equal(await page.title(), "skystunt: done");
     await context.close();
   });
 
@@ -888,7 +899,9 @@ describe("the QA channel and a player's page", () => {
     const notice = page.locator("#notice span");
     assert.match(await notice.textContent(), /^Your progress cannot be stored in this browser/);
     await run(page, "pref set TotalCash int 6; frames 2");
-    await page.waitForTimeout(500);
+    // Any sync the second write asked for has run and answered (a failed
+    // store asks for none).
+    await page.waitForFunction(() => !Module.skyStorage.timer && !Module.skyStorage.syncing, null, { timeout: 30000 });
     assert.match(await notice.textContent(), /^Your progress cannot be stored in this browser/);
     assert.doesNotMatch(await notice.textContent(), /undefined|TypeError|IndexedDB|Error/);
     assert.deepEqual(await lines(page, "pref get TotalCash; wait 1; scene"), ["int 6", "Splash"]);
