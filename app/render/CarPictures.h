@@ -5,11 +5,12 @@
 //
 // The pictures are rendered offline (`skystunt --car-pictures`, run by
 // scripts/car-pictures) into app/render/CarPictures.png, which is compiled
-// into the game. Rendering the ten models at start-up would need their
-// meshes, textures, a shadow map and a large target under software GL
-// (tens of MB and most of a second); decoding the small image costs a few
-// milliseconds and its texture, and is done only when a car picture is
-// first drawn. A window test checks that the committed image still matches
+// into the game. Rendering the ten models at start-up would build them in
+// an engine of their own, with a shadow map, a large target and shader
+// variants compiled early under software GL (about 40 MB at start-up and
+// most of a second); decoding the small image and halving its mipmaps costs
+// about 15 ms and 1.75 MB of texture, once, when a car picture is first
+// drawn. A window test checks that the committed image still matches
 // a fresh render of the models.
 //
 // Tunables: kCellW x kCellH pixels per car (2:1, the shape of a car seen
