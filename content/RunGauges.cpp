@@ -26,12 +26,6 @@ namespace {
 
 constexpr int kRaceMode = 4;
 
-TrackLevel* runLevel() {
-  GameManager* gm = GameManager::instance.get();
-  Object* level = gm ? gm->gameplaylevelobjshide3.get() : nullptr;
-  return level ? level->getComponent<TrackLevel>() : nullptr;
-}
-
 void collectTagged(Object* o, const std::string& tag, std::vector<Object*>& out) {
   if (o->tag() == tag) out.push_back(o);
   for (int i = 0; i < o->childCount(); ++i) collectTagged(o->child(i), tag, out);
@@ -42,12 +36,13 @@ void setText(Text* t, const std::string& s) {
 }
 
 // Moves a marker to fraction f of its parent's width.
-void placeAt(Object* o, float f) {
-  if (auto* r = o ? o->getComponent<UiRect>() : nullptr) {
+void placeAt(UiRect* r, float f) {
+  if (r) {
     r->anchorMin.x = r->anchorMax.x = std::clamp(f, 0.0f, 1.0f);
     r->anchoredPosition.x = 0;
   }
 }
+void placeAt(Object* o, float f) { placeAt(o ? o->getComponent<UiRect>() : nullptr, f); }
 
 }  // namespace
 
@@ -58,11 +53,17 @@ void RunGauges::toggleGauges() {
   applySwitch();
 }
 
-void RunGauges::applySwitch() {
+bool RunGauges::applySwitch() {
   const bool hidden = gaugesHidden();
   if (gauges && gauges->activeSelf() == hidden) gauges->setActive(!hidden);
   if (switchOn && switchOn->activeSelf() == hidden) switchOn->setActive(!hidden);
   if (switchOff && switchOff->activeSelf() != hidden) switchOff->setActive(hidden);
+  return hidden;
+}
+
+TrackLevel* RunGauges::runLevel() {
+  GameManager* gm = GameManager::instance.get();
+  return level_.of(gm ? gm->gameplaylevelobjshide3.get() : nullptr);
 }
 
 void RunGauges::placeCheckpoints(const TrackLevel& level) {
@@ -82,11 +83,10 @@ void RunGauges::placeCheckpoints(const TrackLevel& level) {
 }
 
 void RunGauges::update() {
-  applySwitch();
-  if (gaugesHidden()) return;
+  if (applySwitch()) return;
   GameManager* gm = GameManager::instance.get();
 
-  if (UiRect* r = speedometer ? speedometer->getComponent<UiRect>() : nullptr) {
+  if (UiRect* r = speedometerRect_.of(speedometer.get())) {
     if (!speedometerPlaced_) {
       speedometerY_ = r->anchoredPosition.y;
       speedometerPlaced_ = true;
@@ -104,8 +104,8 @@ void RunGauges::update() {
 
   // Nitro: how far the burn has widened the view, so the gauge fills while
   // it burns and drains as the view narrows back.
-  const NosHolder* nos = car ? car->object().getComponent<NosHolder>() : nullptr;
-  const FollowCamera* follow = gm && gm->mainCamera ? gm->mainCamera->getComponent<FollowCamera>() : nullptr;
+  const NosHolder* nos = nos_.of(car ? &car->object() : nullptr);
+  const FollowCamera* follow = follow_.of(gm ? gm->mainCamera.get() : nullptr);
   shownNitro = 0;
   if (nos && follow && nos->MaxFOV > nos->minFOV)
     shownNitro = std::clamp((follow->maxFieldOfView - nos->minFOV) / (nos->MaxFOV - nos->minFOV), 0.0f, 1.0f);
@@ -129,7 +129,7 @@ void RunGauges::update() {
     if (car) along = level->distanceAlongPath(car->transform().position());
     shownProgress = std::clamp(along / level->pathLength, 0.0f, 1.0f);
     if (progressFill) progressFill->fillAmount = shownProgress;
-    placeAt(progressCar.get(), shownProgress);
+    placeAt(progressCarRect_.of(progressCar.get()), shownProgress);
     const int metres = static_cast<int>(std::lround(std::max(0.0f, level->pathLength - along)));
     setText(remainingText.get(), std::to_string(metres) + " M");
   } else {

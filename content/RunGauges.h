@@ -17,11 +17,16 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
 
 namespace sky {
+class FollowCamera;
 class Image;
 class Text;
+class UiRect;
 }  // namespace sky
+
+class NosHolder;
 
 namespace content {
 
@@ -64,11 +69,18 @@ class RunGauges : public sky::Component {
 
  private:
   void placeCheckpoints(const TrackLevel& level);
-  void applySwitch();
+  // Whether the gauges are hidden, read once a frame.
+  bool applySwitch();
+  TrackLevel* runLevel();
   sky::Ref<sky::Object> placedFor_;  // the level whose checkpoints are marked
   float lineWidth_ = 0;
   float speedometerY_ = 0;    // its place with the bottom of the screen free
   bool speedometerPlaced_ = false;
+  // Asked for every frame: kept while their objects live.
+  sky::KeptComponent<sky::UiRect> speedometerRect_, progressCarRect_;
+  sky::KeptComponent<NosHolder> nos_;
+  sky::KeptComponent<sky::FollowCamera> follow_;
+  sky::KeptComponent<TrackLevel> level_;
 };
 
 }  // namespace content

@@ -100,6 +100,8 @@ bool Autopilot::hasTouched(const Object* o) const {
 void Autopilot::onEnable() { attach(); }
 
 void Autopilot::attach() {
+  // Room for the triggers of a run, so entering one does not grow the list.
+  touched.reserve(128);
   level_ = engine().findComponent<TrackLevel>();
   if (!level_) {
     logWarning(describe() + ": no level in the scene to drive");
@@ -276,9 +278,13 @@ float Autopilot::cruiseForTyres(float carAlong, float speedNow) const {
   return best * 3.6f;
 }
 
+AIDriver* Autopilot::driver() { return driver_.of(&object()); }
+
+CarController* Autopilot::controller() { return controller_.of(&object()); }
+
 void Autopilot::fixedUpdate() {
   if (pendingRespawn_ >= 0 && pendingRespawn_-- == 0) respawn();
-  auto* ai = object().getComponent<AIDriver>();
+  auto* ai = driver();
   if (ai) laps = ai->laps;
   // While the run fails and revives, the car hangs where it fell: the
   // game's revive moves the car but keeps its velocity, and a car put back
@@ -296,7 +302,7 @@ void Autopilot::fixedUpdate() {
   }
   // On its side or roof, or pushing against something without moving.
   const float dt = engine().time().fixedDeltaTime;
-  auto* car = object().getComponent<CarController>();
+  auto* car = controller();
   if (ai && car && !tyres_.empty())
     ai->targetSpeed = cruiseForTyres(level_->distanceAlongPath(transform().position()), std::max(0.0f, car->forwardSpeed));
   upsetFor_ = transform().up().y < 0.3f ? upsetFor_ + dt : 0;

@@ -28,9 +28,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeptComponent.h"
 
 namespace sky {
 class AIDriver;
+class CarController;
 }
 
 namespace content {
@@ -73,6 +75,11 @@ class Autopilot : public sky::Component {
   bool inLevelRun() const;
   void resumeDriving();
   void pressHudRespawn();
+  // The car's driver and controller, looked up once rather than every step.
+  sky::AIDriver* driver();
+  sky::CarController* controller();
+  sky::KeptComponent<sky::AIDriver> driver_;
+  sky::KeptComponent<sky::CarController> controller_;
   Rescue rescue_ = Rescue::None;
   float rescueWait_ = 0;  // unscaled seconds in the current rescue step
   float upsetFor_ = 0, stuckFor_ = 0;

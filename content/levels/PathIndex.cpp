@@ -75,6 +75,20 @@ void PathIndex::rebuild(const std::vector<Vec3>& path) {
     for (std::size_t i = first - 1; i < end; ++i) r.radius = std::max(r.radius, glm::distance(r.centre, path[i]));
     runs_.push_back(r);
   }
+  groups_.clear();
+  for (std::size_t first = 0; first < runs_.size(); first += kGroup) {
+    const std::size_t end = std::min(runs_.size(), first + kGroup);
+    Vec3 lo = runs_[first].centre - runs_[first].radius, hi = runs_[first].centre + runs_[first].radius;
+    for (std::size_t r = first; r < end; ++r) {
+      lo = glm::min(lo, runs_[r].centre - runs_[r].radius);
+      hi = glm::max(hi, runs_[r].centre + runs_[r].radius);
+    }
+    Run g;
+    g.centre = 0.5f * (lo + hi);
+    for (std::size_t r = first; r < end; ++r)
+      g.radius = std::max(g.radius, glm::distance(g.centre, runs_[r].centre) + runs_[r].radius);
+    groups_.push_back(g);
+  }
   last_ = 1;
 }
 
@@ -100,14 +114,20 @@ float PathIndex::distanceAlong(const std::vector<Vec3>& path, Vec3 p) {
   const std::size_t seed = std::min(last_, n - 1);
   consider(seed);
   if (seed + 1 < n) consider(seed + 1);
-  for (std::size_t r = 0; r < runs_.size(); ++r) {
-    const Run& run = runs_[r];
-    // The nearest any segment of the run can be, made a little smaller so
-    // that rounding never passes over a run that holds the answer.
-    const float gap = glm::distance(p, run.centre) - run.radius * 1.001f - 0.01f;
-    if (gap > 0 && std::isfinite(gap) && gap * gap * 0.999f > best) continue;
-    const std::size_t first = 1 + r * kRun, end = std::min(n, first + kRun);
-    for (std::size_t i = first; i < end; ++i) consider(i);
+  // The nearest anything within a sphere can be, made a little smaller so
+  // that rounding never passes over a sphere that holds the answer.
+  auto tooFar = [&](const Run& sphere) {
+    const float gap = glm::distance(p, sphere.centre) - sphere.radius * 1.001f - 0.01f;
+    return gap > 0 && std::isfinite(gap) && gap * gap * 0.999f > best;
+  };
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    if (tooFar(groups_[g])) continue;
+    const std::size_t firstRun = g * kGroup, endRun = std::min(runs_.size(), firstRun + kGroup);
+    for (std::size_t r = firstRun; r < endRun; ++r) {
+      if (tooFar(runs_[r])) continue;
+      const std::size_t first = 1 + r * kRun, end = std::min(n, first + kRun);
+      for (std::size_t i = first; i < end; ++i) consider(i);
+    }
   }
   if (bestI == 0) return 0;
   last_ = bestI;

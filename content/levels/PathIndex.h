@@ -1,10 +1,12 @@
 #pragma once
 // Answers "how far along the path is the point of it nearest to p" without
 // measuring every segment each time: segment lengths and their running sum
-// are kept, segments are grouped in runs with a bounding sphere each, and
-// the search starts from the segment the last answer lay on. A run whose
-// sphere is further from p than the best segment found so far cannot hold
-// a nearer one and is passed over. The answer is the one a measure of
+// are kept, segments are grouped in runs with a bounding sphere each, runs
+// in groups with a sphere round theirs, and the search starts from the
+// segment the last answer lay on. A run or group whose sphere is further
+// from p than the best segment found so far cannot hold a nearer one and is
+// passed over, so a long path costs a look at each group and at the runs
+// near p. The answer is the one a measure of
 // every segment in order gives (the first of equally near segments wins),
 // to the bit: the same arithmetic on the same segments.
 //
@@ -27,8 +29,9 @@ class PathIndex {
   // The same by measuring every segment (the reference the index keeps to).
   static float scanAll(const std::vector<Vec3>& path, Vec3 p);
 
-  // Segments in a run.
+  // Segments in a run, runs in a group.
   static constexpr std::size_t kRun = 16;
+  static constexpr std::size_t kGroup = 8;
 
  private:
   struct Run {
@@ -42,6 +45,7 @@ class PathIndex {
   std::vector<float> length_;   // its length
   std::vector<float> along_;    // arc length at point i-1, for segment i
   std::vector<Run> runs_;       // run r holds segments 1 + r*kRun ...
+  std::vector<Run> groups_;     // group g holds runs g*kGroup ...
   std::size_t last_ = 1;        // the segment of the last answer
 };
 

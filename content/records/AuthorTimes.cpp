@@ -74,7 +74,7 @@ classic 66 73520 10
 classic 67 69500 10
 classic 68 61660 10
 classic 69 68760 10
-classic 70 70220 10
+classic 70 70240 10
 classic 71 70500 10
 classic 72 66560 10
 classic 73 78060 10
@@ -104,7 +104,7 @@ classic 96 81380 9
 classic 97 84560 5
 classic 98 86100 10
 classic 99 88960 10
-classic 100 92760 1
+classic 100 92720 1
 park 1 32940 7
 race 1 29120 10
 timer 1 94020 1

@@ -53,9 +53,9 @@ Mat4 Transform::localToWorld() const {
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  return parent_->transformPoint(localPosition_);
+void Transform::refreshPosition() const {
+  worldPosition_ = parent_->transformPoint(localPosition_);
+  positionAt_ = clock_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -63,15 +63,16 @@ void Transform::setPosition(Vec3 world) {
   touch();
 }
 
-Quat Transform::rotation() const {
+void Transform::refreshRotation() const {
   Quat q = localRotation_;
   for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
-  return q;
+  worldRotation_ = q;
+  rotationAt_ = clock_;
 }
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-  touch();
+  touchRotation();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -11,6 +11,13 @@
 // world poses (the physics world) keeps the clock's value from when it last
 // looked and asks changedSince: a walk up the parents comparing stamps,
 // far cheaper than working the world pose out again.
+//
+// The world position and rotation keep the same kind of stamp: each is
+// worked out again only when this transform or a parent changed since it
+// was last worked out; turning a transform in place leaves its own world
+// position as it was (a billboard, a fan, a wheel). A moving part is read several times a step (the
+// physics world, the recorder, cameras and effects), and the value read
+// from the cache is the one the walk gives, to the bit.
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +53,7 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    touch();
+    touchRotation();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
@@ -56,7 +63,7 @@ class Transform {
   Vec3 localEulerAngles() const { return toEuler(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) {
     localRotation_ = fromEuler(degrees);
-    touch();
+    touchRotation();
   }
 
   // The change clock now: a stamp that every later change is after.
@@ -69,9 +76,17 @@ class Transform {
     return false;
   }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!parent_) return localPosition_;
+    if (movedAt_ > positionAt_ || parent_->changedSince(positionAt_)) refreshPosition();
+    return worldPosition_;
+  }
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const {
+    if (!parent_) return localRotation_;
+    if (changedSince(rotationAt_)) refreshRotation();
+    return worldRotation_;
+  }
   void setRotation(const Quat& world);
   Vec3 eulerAngles() const { return toEuler(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
@@ -103,7 +118,7 @@ class Transform {
   static Quat axisAngle(Vec3 axis, float degrees);
   void rotateSelf(const Quat& step) {
     localRotation_ = glm::normalize(localRotation_ * step);
-    touch();
+    touchRotation();
   }
   // Orbits `point` about the world `axis`, turning the object with it.
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
@@ -123,17 +138,27 @@ class Transform {
   friend class Object;
   friend class Engine;
   void detachFromParent();
-  void touch() { changedAt_ = ++clock_; }
+  void touch() { changedAt_ = movedAt_ = ++clock_; }
+  // A change of the local rotation alone: the world position stays.
+  void touchRotation() { changedAt_ = ++clock_; }
+  void refreshPosition() const;
+  void refreshRotation() const;
 
   inline static thread_local std::uint64_t clock_ = 0;
 
   Object& owner_;
   std::uint64_t changedAt_ = ++clock_;
+  std::uint64_t movedAt_ = changedAt_;  // the last change other than of the local rotation
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  // World pose as of the clock values beside it (0: not worked out yet).
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable std::uint64_t positionAt_ = 0;
+  mutable std::uint64_t rotationAt_ = 0;
 };
 
 }  // namespace sky

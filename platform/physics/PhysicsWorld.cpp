@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -711,8 +712,10 @@ namespace {
 // Every object whose bounds the segment crosses.
 // What a slab test of a segment against boxes needs: its length and the
 // inverse of its direction with their signs (Bullet's btRayAabb2 form).
+// Left unset by default: raycastBatch keeps 32 of them on the stack and
+// fills only those of the rays it is given.
 struct RaySlab {
-  RaySlab() = default;
+  RaySlab() {}
   RaySlab(const btVector3& from, const btVector3& to) {
     btVector3 dir = to - from;
     length = dir.length();
@@ -727,9 +730,9 @@ struct RaySlab {
     btScalar enter = 0;
     return btRayAabb2(from, inverse, signs, bounds, enter, 0, length);
   }
-  btVector3 inverse{0, 0, 0};
-  unsigned signs[3] = {0, 0, 0};
-  btScalar length = 0;
+  btVector3 inverse;
+  unsigned signs[3];
+  btScalar length;
 };
 
 struct RayCandidates : btBroadphaseRayCallback {
@@ -758,10 +761,10 @@ struct BoxCandidates : btBroadphaseAabbCallback {
 };
 
 // A ray made ready for the shape tests: unit direction, clipped reach and
-// the Bullet segment.
+// the Bullet segment. Unset until prepareRay fills it (as RaySlab).
 struct PreparedRay {
   Vec3 origin, dir;
-  float reach = 0;
+  float reach;
   btVector3 from, to;
 };
 
@@ -825,20 +828,20 @@ std::uint32_t PhysicsWorld::raycastBatch(std::span<const Ray> rays, std::span<Ra
   assert(rays.size() <= 32 && hits.size() >= rays.size());
   flush();
   const std::size_t n = std::min<std::size_t>({rays.size(), hits.size(), 32});
+  // Room for 32 rays on the stack, set up only for the n given: a car asks
+  // for four, a camera for one, every step.
   PreparedRay prepared[32];
-  bool valid[32] = {};
+  std::uint32_t valid = 0;  // bit i: ray i can be cast
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-  bool any = false;
   for (std::size_t i = 0; i < n; ++i) {
-    valid[i] = prepareRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, prepared[i]);
-    if (!valid[i]) continue;
-    any = true;
+    if (!prepareRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, prepared[i])) continue;
+    valid |= 1u << i;
     lo.setMin(prepared[i].from);
     lo.setMin(prepared[i].to);
     hi.setMax(prepared[i].from);
     hi.setMax(prepared[i].to);
   }
-  if (!any) return 0;
+  if (!valid) return 0;
   BoxCandidates candidates(impl_->rayScratch);
   impl_->world->getBroadphase()->aabbTest(lo, hi, candidates);
   const BodyEntry* skip = ignore ? ignore->entry_ : nullptr;
@@ -849,40 +852,45 @@ std::uint32_t PhysicsWorld::raycastBatch(std::span<const Ray> rays, std::span<Ra
   // set.
   btVector3 from[32], to[32];
   RaySlab slabs[32];
+  union Hits {
+    Hits() {}
+    ShapeRayHit at[32];
+  } best;
+  const EntryTag* bestTag[32];
   for (std::size_t i = 0; i < n; ++i) {
-    if (!valid[i]) continue;
+    new (&best.at[i]) ShapeRayHit();
+    bestTag[i] = nullptr;
+    if (!((valid >> i) & 1u)) continue;
     from[i] = prepared[i].from;
     to[i] = prepared[i].to;
     slabs[i] = RaySlab(from[i], to[i]);
   }
-  ShapeRayHit best[32];
-  const EntryTag* bestTag[32] = {};
   for (const btCollisionObject* o : candidates.found) {
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
     if (!proxy) continue;
     std::uint32_t crossing = 0;
     for (std::size_t i = 0; i < n; ++i)
-      if (valid[i] && slabs[i].crosses(from[i], proxy->m_aabbMin, proxy->m_aabbMax)) crossing |= 1u << i;
+      if (((valid >> i) & 1u) && slabs[i].crosses(from[i], proxy->m_aabbMin, proxy->m_aabbMax)) crossing |= 1u << i;
     if (!crossing) continue;
     const EntryTag* tag = tagOf(o);
     const btCollisionShape* shape = o->getCollisionShape();
     // A deck under several wheels: its triangles are gathered once for all.
     if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && (crossing & (crossing - 1))) {
       const std::uint32_t nearer = raySegmentsMesh(*static_cast<const btBvhTriangleMeshShape*>(shape),
-                                                   o->getWorldTransform(), from, to, crossing, best, -1,
+                                                   o->getWorldTransform(), from, to, crossing, best.at, -1,
                                                    impl_->triangleScratch);
       for (std::size_t i = 0; i < n; ++i)
         if ((nearer >> i) & 1u) bestTag[i] = tag;
       continue;
     }
     for (std::size_t i = 0; i < n; ++i)
-      if (((crossing >> i) & 1u) && raySegmentShape(o, shape, o->getWorldTransform(), from[i], to[i], best[i]))
+      if (((crossing >> i) & 1u) && raySegmentShape(o, shape, o->getWorldTransform(), from[i], to[i], best.at[i]))
         bestTag[i] = tag;
   }
   std::uint32_t found = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (!bestTag[i]) continue;
-    fillHit(prepared[i], best[i], *bestTag[i], hits[i]);
+    fillHit(prepared[i], best.at[i], *bestTag[i], hits[i]);
     found |= 1u << i;
   }
   return found;

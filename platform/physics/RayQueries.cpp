@@ -136,11 +136,11 @@ struct GatherTriangles : btTriangleCallback {
 
 // The plane crossing of segment f -> f + d with the triangle (a, b, c), both
 // faces; the edge test allows the same small overlap Bullet's own test does,
-// so a ray down a seam between two triangles cannot slip through.
+// so a ray down a seam between two triangles cannot slip through. `normal`
+// is (b - a) x (c - a) and `dist` its dot with a, worked out once for all
+// the rays tested against the triangle.
 bool rayTriangle(const btVector3& f, const btVector3& d, const btVector3& a, const btVector3& b, const btVector3& c,
-                 btScalar best, btScalar& t, btVector3& n) {
-  const btVector3 normal = (b - a).cross(c - a);
-  const btScalar dist = normal.dot(a);
+                 const btVector3& normal, btScalar dist, btScalar best, btScalar& t, btVector3& n) {
   const btScalar da = normal.dot(f) - dist;
   const btScalar db = normal.dot(f + d) - dist;
   if (da * db >= 0) return false;  // both ends on one side
@@ -175,22 +175,32 @@ std::uint32_t raySegmentsMesh(const btBvhTriangleMeshShape& mesh, const btTransf
   }
   GatherTriangles gather(scratch);
   mesh.processAllTriangles(&gather, lo, hi);
-  std::uint32_t improved = 0;
-  for (int i = 0; i < 32; ++i) {
-    if (!((mask >> i) & 1u)) continue;
-    ShapeRayHit& hit = hits[i];
-    btScalar t = hit.fraction;
-    btVector3 n;
-    bool found = false;
-    for (std::size_t k = 0; k + 2 < scratch.size(); k += 3)
-      found |= rayTriangle(lf[i], ld[i], scratch[k], scratch[k + 1], scratch[k + 2], t, t, n);
-    if (!found) continue;
-    hit.fraction = t;
-    hit.normal = (xf.getBasis() * n).normalized();
-    hit.part = part;
-    improved |= 1u << i;
+  // Triangle by triangle, each ray in turn: every ray still meets the
+  // triangles in the order gathered, so it keeps the same nearest one.
+  btScalar t[32];
+  btVector3 n[32];
+  std::uint32_t found = 0;
+  for (int i = 0; i < 32; ++i)
+    if ((mask >> i) & 1u) t[i] = hits[i].fraction;
+  for (std::size_t k = 0; k + 2 < scratch.size(); k += 3) {
+    const btVector3& a = scratch[k];
+    const btVector3& b = scratch[k + 1];
+    const btVector3& c = scratch[k + 2];
+    const btVector3 normal = (b - a).cross(c - a);
+    const btScalar dist = normal.dot(a);
+    for (std::uint32_t left = mask; left; left &= left - 1) {
+      const int i = __builtin_ctz(left);
+      if (rayTriangle(lf[i], ld[i], a, b, c, normal, dist, t[i], t[i], n[i])) found |= 1u << i;
+    }
   }
-  return improved;
+  for (std::uint32_t left = found; left; left &= left - 1) {
+    const int i = __builtin_ctz(left);
+    ShapeRayHit& hit = hits[i];
+    hit.fraction = t[i];
+    hit.normal = (xf.getBasis() * n[i]).normalized();
+    hit.part = part;
+  }
+  return found;
 }
 
 bool raySegmentShape(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& xf,

@@ -17,12 +17,16 @@ constexpr std::uint64_t kMostSteps = 1u << 24;  // over 90 hours at 50 Hz
 
 std::int32_t quant(float v, float quantum, float limit) {
   const float c = std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.0f;
-  return static_cast<std::int32_t>(std::lround(c / quantum));
+  // lround's rounding (halves away from zero) without its library call: the
+  // quotients stay far below 2^23, where x minus its truncation is exact.
+  const float x = c / quantum;
+  auto i = static_cast<std::int32_t>(x);
+  const float f = x - static_cast<float>(i);
+  if (f >= 0.5f) ++i;
+  if (f <= -0.5f) --i;
+  return i;
 }
 
-}  // namespace
-
-namespace {
 // The cosine of half the angle between two rotations.
 float halfAngleCos(const Quat& a, const Quat& b) {
   return std::min(1.0f, std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))));
@@ -30,20 +34,6 @@ float halfAngleCos(const Quat& a, const Quat& b) {
 }  // namespace
 
 float angleBetweenDeg(const Quat& a, const Quat& b) { return glm::degrees(2.0f * std::acos(halfAngleCos(a, b))); }
-
-// The margins are far wider than the few ulps acosf and the scaling may be
-// off by, so outside them the arc cosine could not change the answer.
-AngleLimit::AngleLimit(float degrees)
-    : degrees_(degrees),
-      surelyWithin_(static_cast<float>(std::cos(glm::radians(0.99 * degrees) / 2))),
-      surelyBeyond_(static_cast<float>(std::cos(glm::radians(1.01 * degrees) / 2))) {}
-
-bool AngleLimit::exceeded(const Quat& a, const Quat& b) const {
-  const float d = halfAngleCos(a, b);
-  if (d >= surelyWithin_) return false;
-  if (d <= surelyBeyond_) return true;
-  return glm::degrees(2.0f * std::acos(d)) > degrees_;
-}
 
 PoseTrack::Key PoseTrack::quantize(int step, const Pose& pose, const Key* previous) {
   if (!previous) return quantizeAfter(step, pose, nullptr);
@@ -54,25 +44,34 @@ PoseTrack::Key PoseTrack::quantize(int step, const Pose& pose, const Key* previo
 PoseTrack::Key PoseTrack::quantizeAfter(int step, const Pose& pose, const Quat* previousRotation) {
   Key k;
   k.step = step;
-  for (int i = 0; i < 3; ++i) k.p[i] = quant(pose.position[i], kPositionQuantum, kFarthest);
-  Quat q = glm::normalize(pose.rotation);
+  quantizePosition(pose.position, k);
+  quantizeRotation(pose.rotation, previousRotation, k);
+  return k;
+}
+
+void PoseTrack::quantizePosition(const Vec3& position, Key& k) {
+  for (int i = 0; i < 3; ++i) k.p[i] = quant(position[i], kPositionQuantum, kFarthest);
+}
+
+void PoseTrack::quantizeRotation(const Quat& rotation, const Quat* previousRotation, Key& k) {
+  Quat q = glm::normalize(rotation);
   if (!std::isfinite(q.w)) q = identityQuat();
   // q and -q are one rotation: keep the sign nearest the previous key, so
   // blending takes the short way and deltas stay small.
   if (previousRotation && glm::dot(*previousRotation, q) < 0) q = -q;
   const float c[4] = {q.x, q.y, q.z, q.w};
   for (int i = 0; i < 4; ++i) k.q[i] = quant(c[i], kRotationQuantum, 1.0f);
-  return k;
 }
 
-Pose PoseTrack::poseOf(const Key& k) {
-  Pose p;
-  p.position = Vec3(k.p[0], k.p[1], k.p[2]) * kPositionQuantum;
+Vec3 PoseTrack::positionOf(const Key& k) { return Vec3(k.p[0], k.p[1], k.p[2]) * kPositionQuantum; }
+
+Quat PoseTrack::rotationOf(const Key& k) {
   Quat q(k.q[3] * kRotationQuantum, k.q[0] * kRotationQuantum, k.q[1] * kRotationQuantum, k.q[2] * kRotationQuantum);
   const float len = glm::length(q);
-  p.rotation = len > 1e-6f ? q / len : identityQuat();
-  return p;
+  return len > 1e-6f ? q / len : identityQuat();
 }
+
+Pose PoseTrack::poseOf(const Key& k) { return Pose{positionOf(k), rotationOf(k)}; }
 
 Pose PoseTrack::blend(const Key& a, const Key& b, double step) {
   return Chord(poseOf(a), poseOf(b), a.step, b.step).at(step);

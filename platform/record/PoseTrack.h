@@ -3,9 +3,10 @@
 // only the steps where straight-line motion (position) and spherical
 // blending (rotation) between kept poses would stray past the
 // tolerance are kept, each quantized and delta-coded as varints. The
-// encoder checks its own decoder against every sample, so a decoded track
-// is within the tolerance of the recorded one at every step, whatever the
-// motion (teleports and respawns simply keep the poses on both sides).
+// encoder (PoseTrackBuilder) bounds its own decoder's blend against every
+// sample, so a decoded track is within the tolerance of the recorded one at
+// every step, whatever the motion (teleports and respawns simply keep the
+// poses on both sides).
 //
 // Tunables: position quantum 5 mm; rotation components in 1/4096; kept
 // within 3.5 cm and 0.7 degrees before quantization, which leaves 5 cm and
@@ -82,6 +83,11 @@ class PoseTrack {
   static Key quantize(int step, const Pose& pose, const Key* previous);
   // quantize() given the decoded rotation of the previous key.
   static Key quantizeAfter(int step, const Pose& pose, const Quat* previousRotation);
+  // Each half of quantizeAfter() and of poseOf() on its own.
+  static void quantizePosition(const Vec3& position, Key& k);
+  static void quantizeRotation(const Quat& rotation, const Quat* previousRotation, Key& k);
+  static Vec3 positionOf(const Key& k);
+  static Quat rotationOf(const Key& k);
 
   std::vector<Key> keys_;
   int steps_ = 0;
@@ -89,19 +95,5 @@ class PoseTrack {
 
 // Angle in degrees between two rotations.
 float angleBetweenDeg(const Quat& a, const Quat& b);
-
-// Answers angleBetweenDeg(a, b) > limit, the same answer for every pair,
-// but takes the arc cosine only for pairs within a hair of the limit: the
-// pose track checks each step of a chord against it, for every candidate.
-class AngleLimit {
- public:
-  explicit AngleLimit(float degrees);
-  bool exceeded(const Quat& a, const Quat& b) const;
-
- private:
-  float degrees_;
-  float surelyWithin_;  // cosines at or above: 1 % inside the limit
-  float surelyBeyond_;  // cosines at or below: 1 % past it
-};
 
 }  // namespace sky

@@ -1,14 +1,28 @@
 #pragma once
-// Builds a PoseTrack while the run goes on, one sample a physics step,
-// holding only the kept poses and the samples since the last of them (at
-// most twice the longest gap between kept poses), so a long run costs
-// kilobytes, not a pose per step. The track it gives is the one
-// PoseTrack::fromSamples gives for the same samples: from a kept pose,
-// the choice of the next looks only at the samples after it and at most
-// kMaxGap of them.
+// Builds a PoseTrack while the run goes on, one sample a physics step, at a
+// cost per step that does not grow with the gap between kept poses.
+//
+// From the newest kept pose (the anchor) it keeps the farthest later step
+// whose pose, blended with the anchor's, passes every step in between
+// within the tolerance; the first step that fails ends the stretch (motion
+// that breaks a blend rarely mends it further on). Whether a step's pose
+// still passes is a question to two slope corridors from the anchor, asked
+// once per step: positions blend linearly, and rotations, seen as rotation
+// vectors from the anchor's, blend linearly too; a rotation-vector distance
+// bounds the angle between the rotations (the rotation group curves like a
+// sphere: its exponential map never stretches distances), so a blend the
+// corridors pass is within the tolerance at every step. Margins cover the
+// decoder's float arithmetic. A step is asked about with its sample's
+// offsets and the most its key's rounding can move them; only when that
+// could change the answer is the key made and decoded to ask again.
+//
+// Only the anchor and the last sample are held (the last sample is the best
+// since the anchor; its key is made when it is kept), so a long run costs
+// its kept poses alone.
 #include <vector>
 
 #include "platform/record/PoseTrack.h"
+#include "platform/record/SlopeCorridor.h"
 
 namespace sky {
 
@@ -20,13 +34,43 @@ class PoseTrackBuilder {
   PoseTrack track() const;
 
  private:
-  // Keeps poses from the window while more than `keep` samples follow the
-  // last kept one.
-  static void advance(PoseTrack& t, std::vector<Pose>& window, int& base, std::size_t keep);
+  using Key = PoseTrack::Key;
+  // The two halves of a pose, each with its own corridor: the position (its
+  // offset from the anchor's, m) and the rotation (its rotation vector from
+  // the anchor's, radians).
+  enum Channel { kPosition, kRotation, kChannels };
+  using Offset = double[3];
+  void anchorAt(const Key& k, const Pose& raw);
+  // Starts the stretch after the anchor with the sample one step past it.
+  void firstAfterAnchor(const Pose& p);
+  // The pose's offset in channel c, and how much that channel's offsets
+  // stretch distances about it (negative where they may not be bounded).
+  double offsetOf(Channel c, const Pose& p, Offset& out) const;
+  static bool sameIn(Channel c, const Pose& a, const Pose& b);
+  // How far the key made of a sample may lie from the sample in the
+  // channel's offsets; negative where no bound is known.
+  double keySlack(Channel c, const Pose& p, double stretch) const;
+  // Whether the key made of sample p, at `gap` steps, passes channel c.
+  bool keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const;
+  Key keyOf(int step, const Pose& p) const { return PoseTrack::quantizeAfter(step, p, &anchor_.rotation); }
+
   PoseTrack track_;
-  std::vector<Pose> window_;  // samples from the last kept pose's step on
-  int base_ = 0;              // the step of window_[0]
   int steps_ = 0;
+  // The anchor (the newest kept key) decoded, and the sample it was made of.
+  int anchorStep_ = 0;
+  Pose anchor_, anchorRaw_;
+  Quat anchorInverse_{1, 0, 0, 0};
+  SlopeCorridor corridor_[kChannels];
+  // A channel that has held the anchor's sample's value since the anchor:
+  // its blend cannot stray (both ends are that value quantized), and its
+  // corridor is narrowed only when it moves, with the two steps that bound
+  // the still ones (the bounds a point gives are monotonic in its gap).
+  bool still_[kChannels] = {true, true};
+  // The last sample (the farthest passing one since the anchor, when it is
+  // past the anchor; its key is made when it is kept) and its offsets.
+  Pose last_;
+  Offset lastOffset_[kChannels] = {};
+  double lastStretch_[kChannels] = {1, 1};
 };
 
 }  // namespace sky

@@ -15,7 +15,10 @@ void RunRecorder::start(Object* car, std::vector<std::pair<std::string, Object*>
 }
 
 void RunRecorder::sampleOne(Tracked& t) {
-  if (Object* o = t.object.get()) t.last = Pose{o->transform().position(), o->transform().rotation()};
+  if (Object* o = t.object.get(); o && (t.readAt == 0 || o->transform().changedSince(t.readAt))) {
+    t.last = Pose{o->transform().position(), o->transform().rotation()};
+    t.readAt = Transform::changeClock();
+  }
   t.track.push(t.last);
 }
 

@@ -47,6 +47,9 @@ class RunRecorder {
     Ref<Object> object;
     PoseTrackBuilder track;
     Pose last;
+    // The transform change clock when `last` was read: a transform (and
+    // parents) unchanged since has the same pose.
+    std::uint64_t readAt = 0;
   };
   static void sampleOne(Tracked& t);
   bool on_ = false;

@@ -141,12 +141,19 @@ void FollowCamera::follow(float dt, bool immediately) {
   const Vec3 toCam = pos - pivot;
   const float len = glm::length(toCam);
   RaycastHit hit;
-  if (len > 1e-3f && world.raycast(pivot, toCam, len + collisionRadius, hit, collisionMask, false, ignore))
+  // Both rays are a few metres long: the batch query's walk of the
+  // broadphase by the ray's bounds costs less than a walk along the ray, and
+  // gives the same hit.
+  auto shortRay = [&](Vec3 from, Vec3 dir, float reach) {
+    const PhysicsWorld::Ray ray{from, dir, reach};
+    return world.raycastBatch(std::span(&ray, 1), std::span(&hit, 1), collisionMask, false, ignore) != 0;
+  };
+  if (len > 1e-3f && shortRay(pivot, toCam, len + collisionRadius))
     pos = pivot + toCam / len * std::max(0.5f, hit.distance - collisionRadius);
   // Never below the ground under the camera. The ray starts no higher than
   // the car's pivot, so a bridge overhead does not lift the camera onto it.
   const Vec3 above(pos.x, std::max(pos.y, pivot.y) + 0.5f, pos.z);
-  if (world.raycast(above, Vec3(0, -1, 0), above.y - pos.y + groundClearance, hit, collisionMask, false, ignore))
+  if (shortRay(above, Vec3(0, -1, 0), above.y - pos.y + groundClearance))
     pos.y = std::max(pos.y, hit.point.y + groundClearance);
   pos.y = std::max(pos.y, minHeight);
   // The ground or the floor may have lifted it past the steepest view.

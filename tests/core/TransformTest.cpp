@@ -154,3 +154,53 @@ TEST_F(TransformTest, ChangesAreSeenThroughEveryParent) {
     EXPECT_TRUE(leaf->transform().changedSince(0)) << "a stamp of 0 always sees a change";
   }
 }
+
+// World poses are kept between reads; every change on the way to the root
+// must show in the next read, exactly as a fresh walk of the parents gives.
+TEST_F(TransformTest, WorldPoseReadsFollowEveryChangeToTheBit) {
+  Object* root = engine->createObject("Root");
+  Object* mid = engine->createObject("Mid", root);
+  Object* leaf = engine->createObject("Leaf", mid);
+  Object* other = engine->createObject("Other");
+  other->transform().setPositionAndRotation({4, -2, 7}, Transform::fromEuler({10, 20, 30}));
+  leaf->transform().setLocalPosition({0.3f, 1.7f, -2.1f});
+  auto walkedPosition = [](const Transform& t) {
+    return t.parent() ? t.parent()->transformPoint(t.localPosition()) : t.localPosition();
+  };
+  auto walkedRotation = [](const Transform& t) {
+    Quat q = t.localRotation();
+    for (const Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
+    return q;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"leaf local position", [&] { leaf->transform().setLocalPosition({1, 0, 0}); }},
+      {"mid local scale", [&] { mid->transform().setLocalScale({2, 0.5f, 3}); }},
+      {"mid rotate self", [&] { mid->transform().rotateSelf(Transform::axisAngle({0, 1, 0}, 7)); }},
+      {"leaf turned in place", [&] { leaf->transform().setLocalRotation(Transform::fromEuler({5, 10, 15})); }},
+      {"mid world rotation", [&] { mid->transform().setRotation(Transform::fromEuler({0, 45, 0})); }},
+      {"mid local euler", [&] { mid->transform().setLocalEulerAngles({20, 0, 0}); }},
+      {"root world position", [&] { root->transform().setPosition({0, 3, 0}); }},
+      {"root look at", [&] { root->transform().lookAt({5, 0, 5}); }},
+      {"mid re-parented", [&] { mid->setParent(other); }},
+      {"other turned", [&] { other->transform().rotate(Vec3(0, 0, 1), 40); }},
+      {"mid re-parented without keeping the pose", [&] { mid->setParent(root, false); }},
+      {"mid detached", [&] { mid->setParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    // Read first, so each change lands on a kept pose.
+    (void)leaf->transform().position();
+    (void)leaf->transform().rotation();
+    c.change();
+    for (const Transform* t : {&leaf->transform(), &mid->transform()}) {
+      const Vec3 p = t->position(), wp = walkedPosition(*t);
+      const Quat q = t->rotation(), wq = walkedRotation(*t);
+      EXPECT_TRUE(p.x == wp.x && p.y == wp.y && p.z == wp.z) << c.what;
+      EXPECT_TRUE(q.w == wq.w && q.x == wq.x && q.y == wq.y && q.z == wq.z) << c.what;
+    }
+  }
+}

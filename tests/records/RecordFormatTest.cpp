@@ -11,6 +11,7 @@
 #include "platform/record/ByteReader.h"
 #include "platform/record/ByteWriter.h"
 #include "platform/record/PoseTrack.h"
+#include "platform/record/PoseTrackBuilder.h"
 #include "platform/record/RunRecording.h"
 
 using namespace sky;
@@ -31,6 +32,9 @@ Quat roll(float deg) { return glm::angleAxis(glm::radians(deg), Vec3(0, 0, 1)); 
 struct Motion {
   const char* name;
   std::function<Pose(float)> at;
+  // Bytes a minute of it may take: a car's fits the ghost budget with room;
+  // an obstacle's its share of a replay's (600 kB a minute over 43 movers).
+  std::size_t budget = 6000;
 };
 
 // A minute of each: parked, a straight at 30 m/s, a slalom, a kicker's
@@ -56,6 +60,20 @@ const std::vector<Motion>& motions() {
          const float z = t < 30 ? 30 * t : 30 * t - 80;
          return Pose{{0, 50, z}, yaw(t < 30 ? 0 : 5)};
        }},
+      // Obstacles move once a 60 Hz frame and are sampled once a step: their
+      // motion comes in uneven jerks.
+      {"frame-stepped spinner", [](float t) { return Pose{{-4, 51, 60}, yaw(3.0f * std::floor(t * 60))}; }, 14000},
+      {"frame-stepped hammer",
+       [](float t) {
+         const float f = std::floor(t * 60) / 60;
+         return Pose{{5 + std::sin(f * 2), 52, 100}, roll(60 * std::sin(f * 2.5f)) * yaw(20 * f)};
+       },
+       14000},
+      {"tumbling far out",
+       [](float t) {
+         return Pose{{3000 + 9 * t, 800 - 4 * t * t / 60, -2500},
+                     glm::angleAxis(3 * t, glm::normalize(Vec3(1, 2, 0.5f))) * glm::angleAxis(1.3f * t, Vec3(1, 0, 0))};
+       }},
   };
   return all;
 }
@@ -76,9 +94,95 @@ TEST(PoseTrack, EveryStepStaysWithinFiveCentimetresAndOneDegree) {
     const PoseTrack::Error e = back.errorAgainst(samples);
     EXPECT_LE(e.position, 0.05f);
     EXPECT_LE(e.rotationDeg, 1.0f);
-    // A minute of driving fits the ghost budget with room.
-    EXPECT_LE(w.bytes().size(), 6000u) << w.bytes().size() << " bytes";
+    EXPECT_LE(w.bytes().size(), m.budget) << w.bytes().size() << " bytes";
   }
+}
+
+// Motion no test above foresaw: a random walk of speed and spin with jerks,
+// stops, half turns in a step, the same rotation handed over with either
+// sign, and teleports. Whatever comes, every decoded step stays within the
+// builder's own tolerance (inside the 5 cm and 1 degree promised) and no two
+// keys are more than the longest gap apart.
+TEST(PoseTrack, AnyMotionStaysWithinTheToleranceAndTheLongestGap) {
+  std::uniform_real_distribution<float> u(-1, 1);
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    Vec3 at(0, 50, 0), velocity(0, 0, 20), spinAxis(0, 1, 0);
+    Quat q = identityQuat();
+    float spin = 0;
+    std::vector<Pose> samples;
+    for (int i = 0; i < 3000; ++i) {
+      const unsigned event = rng() % 200;
+      if (event == 0) at += Vec3(u(rng), u(rng), u(rng)) * 80.0f;               // teleport
+      if (event == 1) velocity = Vec3(0);                                        // stop dead
+      if (event == 2) q = glm::angleAxis(3.1f, glm::normalize(Vec3(u(rng), 1, u(rng)))) * q;  // half turn
+      if (event < 20) spin = 10 * u(rng), spinAxis = glm::normalize(Vec3(u(rng), u(rng), u(rng)) + Vec3(0, 0.01f, 0));
+      if (event < 40) velocity += Vec3(u(rng), u(rng), u(rng)) * 6.0f;
+      at += velocity * kDt;
+      q = glm::normalize(glm::angleAxis(spin * kDt, spinAxis) * q);
+      samples.push_back(Pose{at, rng() % 2 ? q : -q});
+    }
+    const PoseTrack track = PoseTrack::fromSamples(samples);
+    const PoseTrack::Error e = track.errorAgainst(samples);
+    EXPECT_LE(e.position, PoseTrack::kPositionTolerance);
+    EXPECT_LE(e.rotationDeg, PoseTrack::kRotationToleranceDeg);
+    EXPECT_GE(track.keyCount(), static_cast<std::size_t>(3000 / PoseTrack::kMaxGap));
+  }
+  // A broken physics step (not a number, or far off) costs keys around it,
+  // never the rest of the track.
+  auto broken = sampled(600, motions()[2].at);
+  broken[100].position.x = std::nanf("");
+  broken[101].rotation = Quat(std::nanf(""), 0, 0, 0);
+  broken[300].position = Vec3(1e9f, -1e9f, 0);
+  const PoseTrack mended = PoseTrack::fromSamples(broken);
+  for (int i = 0; i < 600; ++i) {
+    const Pose at = mended.at(i);
+    ASSERT_TRUE(std::isfinite(at.position.x + at.position.y + at.position.z + at.rotation.w)) << i;
+    if (i < 99 || (i > 102 && i < 299) || i > 301) {
+      EXPECT_LE(glm::distance(at.position, broken[i].position), PoseTrack::kPositionTolerance) << i;
+      EXPECT_LE(angleBetweenDeg(at.rotation, broken[i].rotation), PoseTrack::kRotationToleranceDeg) << i;
+    }
+  }
+  // A pose that never moves still keeps a key every longest gap.
+  const PoseTrack parked = PoseTrack::fromSamples(sampled(1001, motions()[0].at));
+  EXPECT_EQ(parked.keyCount(), 1u + 1000 / PoseTrack::kMaxGap);
+}
+
+// The builder gives a track whenever asked, and goes on as if it had not.
+TEST(PoseTrack, ATrackTakenMidwayIsTheTrackOfTheSamplesSoFar) {
+  const auto samples = sampled(1200, motions()[3].at);
+  auto bytesOf = [](const PoseTrack& t) {
+    ByteWriter w;
+    t.write(w);
+    return w.bytes();
+  };
+  PoseTrackBuilder b;
+  for (int i = 0; i < 1200; ++i) {
+    b.push(samples[i]);
+    if (i == 0 || i == 1 || i == 2 || i == 417 || i == 1199) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(bytesOf(b.track()), bytesOf(PoseTrack::fromSamples({samples.begin(), samples.begin() + i + 1})));
+    }
+  }
+}
+
+// A track written before the keys were chosen as now reads and plays back as
+// it did: the stored format and the decoder are what saved runs rely on.
+TEST(PoseTrack, ATrackSavedByAnEarlierBuildPlaysBackAsBefore) {
+  const auto bytes = decodeBase64(
+      "lgEVAACgnAEAAO4NAL4+DYIIAKgUAKcBACQIogQAwAwAhQIALgf+AgD4CgC1AgAuBvIBALAJALkCACIGlgEAsAkA2QIAGAY2ALAJAOkCAAgGLQ"
+      "CwCQDpAgAHBo8BALAJANsCABUG6wEAsAkAuwIAIQf5AgD4CgC5AgArCJsEAMAMAIkCAC8MrQcA4BIAsQEAJQ7XCADwFQCcAQAiCKMEAMAMAIAC"
+      "AC4HhQMA+AoAsgIALgb3AQCwCQC4AgAiBpsBALAJANgCABgGOwCwCQDqAgAKBigAsAkA6gIABQVsAOgHAKQCABE=");
+  ASSERT_TRUE(bytes);
+  ByteReader r(*bytes);
+  PoseTrack old;
+  ASSERT_TRUE(old.read(r));
+  EXPECT_EQ(old.steps(), 150);
+  EXPECT_EQ(old.keyCount(), 21u);
+  const PoseTrack::Error e = old.errorAgainst(sampled(150, motions()[2].at));
+  EXPECT_LE(e.position, PoseTrack::kPositionTolerance);
+  EXPECT_LE(e.rotationDeg, PoseTrack::kRotationToleranceDeg);
 }
 
 TEST(PoseTrack, BetweenStepsItBlendsAndOutsideItHolds) {
@@ -203,23 +307,4 @@ TEST(PoseTrack, BetweenTwoKeysItIsExactlyTheLinearAndSphericalBlend) {
       EXPECT_EQ(p.rotation, glm::normalize(glm::slerp(a.rotation, b.rotation, t))) << t;
     }
   }
-}
-
-TEST(AngleLimit, AnswersAsTheAngleDoesAroundTheLimitAndFarFromIt) {
-  // Pairs from far inside the limit to far past it, densest about it.
-  const AngleLimit limit(0.7f);
-  std::mt19937 rng(3);
-  std::uniform_real_distribution<float> u(-1, 1);
-  int near = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const Quat a = glm::normalize(Quat(u(rng), u(rng), u(rng), u(rng)));
-    const float deg = i % 2 ? 0.7f * (1 + 0.03f * u(rng)) : 3.0f * (1 + u(rng));
-    const Quat b = glm::angleAxis(glm::radians(deg), glm::normalize(Vec3(u(rng), u(rng), u(rng)) + Vec3(0, 0, 2))) * a;
-    const float exact = angleBetweenDeg(a, b);
-    near += std::fabs(exact - 0.7f) < 0.007f;
-    ASSERT_EQ(limit.exceeded(a, b), exact > 0.7f) << deg << " degrees, " << exact;
-  }
-  EXPECT_GT(near, 100) << "the band about the limit was tried";
-  EXPECT_FALSE(limit.exceeded(yaw(10), yaw(10)));
-  EXPECT_TRUE(limit.exceeded(yaw(10), -yaw(190.0f)));
 }

@@ -8,7 +8,7 @@ void ScrollingTextures::DoActivateTrigger() { scroll = !scroll; }
 
 void ScrollingTextures::fixedUpdate() {
   if (!scroll) return;
-  auto* renderer = object().getComponent<sky::MeshRenderer>();
+  auto* renderer = renderer_.of(&object());
   if (!renderer) {
     if (!reportedMissing_) sky::logError(describe() + ": no mesh renderer to scroll");
     reportedMissing_ = true;

@@ -10,6 +10,11 @@
 // `DoActivateTrigger` toggles `scroll`; a stopped surface keeps its last
 // offset and jumps to the offset of the current time when restarted.
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
+
+namespace sky {
+class MeshRenderer;
+}
 
 class ScrollingTextures : public sky::Component {
  public:
@@ -24,6 +29,7 @@ class ScrollingTextures : public sky::Component {
 
  private:
   bool reportedMissing_ = false;
+  sky::KeptComponent<sky::MeshRenderer> renderer_;
 };
 
 // The bindings of a scrolling surface type (this one or its twin).
