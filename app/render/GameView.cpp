@@ -40,6 +40,10 @@ bool GameView::init(const std::string& renderer) {
   if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
   if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
   ui_ = std::make_unique<UiRenderer>(*batch_, *fonts_);
+  // Decoded when a car picture is first drawn: most sessions never show one
+  // and should not carry its texture.
+  carPictures_ = std::make_unique<CarPictures>();
+  batch_->setPictureSource([pictures = carPictures_.get()] { return pictures->texture(); });
   return true;
 }
 
@@ -54,6 +58,8 @@ void GameView::close() {
   engine_ = nullptr;
   ads_.reset();
   ui_.reset();
+  if (batch_) batch_->setPictureSource({});
+  carPictures_.reset();
   fontTexture_.reset();
   fonts_.reset();
   batch_.reset();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/render/CarPictures.h"
 #include "app/render/ConsoleOverlay.h"
 #include "app/render/EffectsRenderer.h"
 #include "app/render/FontTexture.h"
@@ -64,6 +65,7 @@ class GameView {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<FontTexture> fontTexture_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<CarPictures> carPictures_;
   UiLayout layout_;
   UiInput uiInput_;
   std::unique_ptr<HouseAdViewer> ads_;
