@@ -317,19 +317,26 @@ void buildPanels(Scene& s) {
 
   // Objective bar across the bottom (the top banner ad holds the top): the
   // run's targets and the control that starts driving once the intro has
-  // placed the car.
-  Object* objective = ui.panel(s.canvas, "ObjectiveBar", at(0.5f, 0.0f, 1920, 150, 0, 75), kPanel);
+  // placed the car. It spans the screen's width, which is 1663 units at 4:3
+  // and up to 2150 on a long phone: the title and PLAY keep their size at
+  // the two ends, the goal and the three figures share the room between
+  // (each its part of it, their texts shrinking where it is narrow).
+  Object* objective = ui.panel(s.canvas, "ObjectiveBar", Rect{{0, 0}, {1, 0}, {0, 75}, {0, 150}}, kPanel);
   objective->setActive(false);
-  ui.label(objective, "Title", at(0.1f, 0.5f, 300, 80), "OBJECTIVE", 48, kGold);
-  ui.label(objective, "Goal", at(0.32f, 0.5f, 500, 70), "Reach the finish line", 40, kWhite);
-  ui.label(objective, "SpeedCaption", at(0.52f, 0.68f, 260, 50), "TOP SPEED", 30, kWhite);
-  gm->speed = ui.label(objective, "Speed", at(0.52f, 0.3f, 260, 60), "0", 44, kGold);
-  ui.label(objective, "TimeCaption", at(0.64f, 0.68f, 260, 50), "MINUTES", 30, kWhite);
-  gm->time = ui.label(objective, "Time", at(0.64f, 0.3f, 260, 60), "0", 44, kGold);
-  ui.label(objective, "LevelCaption", at(0.76f, 0.68f, 200, 50), "LEVEL", 30, kWhite);
-  gm->levelnumbertxt = ui.label(objective, "Level", at(0.76f, 0.3f, 200, 60), "1", 44, kGold);
+  constexpr float kLeft = 360, kRight = 290;  // canvas units the ends keep from the bar's edges
+  auto middle = [&](float from, float to, float ay, float h) {
+    return Rect{{from, ay}, {to, ay}, {kLeft - (kLeft + kRight) * (from + to) * 0.5f, 0}, {-(kLeft + kRight) * (to - from), h}};
+  };
+  ui.label(objective, "Title", at(0.0f, 0.5f, 300, 80, 190), "OBJECTIVE", 48, kGold);
+  ui.label(objective, "Goal", middle(0.0f, 0.42f, 0.5f, 70), "Reach the finish line", 40, kWhite);
+  ui.label(objective, "SpeedCaption", middle(0.42f, 0.64f, 0.68f, 50), "TOP SPEED", 30, kWhite);
+  gm->speed = ui.label(objective, "Speed", middle(0.42f, 0.64f, 0.3f, 60), "0", 44, kGold);
+  ui.label(objective, "TimeCaption", middle(0.64f, 0.82f, 0.68f, 50), "MINUTES", 30, kWhite);
+  gm->time = ui.label(objective, "Time", middle(0.64f, 0.82f, 0.3f, 60), "0", 44, kGold);
+  ui.label(objective, "LevelCaption", middle(0.82f, 1.0f, 0.68f, 50), "LEVEL", 30, kWhite);
+  gm->levelnumbertxt = ui.label(objective, "Level", middle(0.82f, 1.0f, 0.3f, 60), "1", 44, kGold);
   Component* confirm = s.startCameraIntro ? objective->addComponent<ObjectiveConfirm>() : nullptr;
-  ui.button(objective, "PlayButton", at(0.92f, 0.5f, 240, 110), "PLAY", confirm ? confirm : static_cast<Component*>(gm),
+  ui.button(objective, "PlayButton", at(1.0f, 0.5f, 240, 110, -150), "PLAY", confirm ? confirm : static_cast<Component*>(gm),
             confirm ? "hideobjectivepanel" : "hideobjectivepanel_Onbutton", {}, kGreen);
   gm->objectivebarpanel = objective;
 

@@ -1,4 +1,4 @@
-// `ui check`: lists the UI text a player cannot read on the current screen.
+// `ui check`: lists the UI a player cannot read or press on the current screen.
 #include <ostream>
 
 #include "app/console/Console.h"
@@ -51,7 +51,8 @@ const std::vector<Command>& uiCommands() {
        "check: list every shown text whose glyphs leave their box (\"overflow PATH \\\"TEXT\\\" by N px\"), every one a "
        "banner ad covers (\"under banner ...\"), every pressable control under an ad view or another widget "
        "(\"covered PATH by ad|OTHER\"), every text under a control not its own (\"under PATH \\\"TEXT\\\" by CONTROL\") and "
-       "every two texts or icons that overlap (\"overlap A and B\"), at the window's size or WxH; prints nothing when all "
+       "every two texts or icons that overlap (\"overlap A and B\") and every control, text or icon the window's edge "
+       "cuts (\"offscreen PATH by N px\"), at the window's size or WxH; prints nothing when all "
        "is clear. touch: list every pressable control (and a full-screen ad's close control) under MIN pixels (48) on a "
        "side (\"small PATH WxH px\"), then the smallest (\"smallest PATH WxH px\")",
        cmdUi},

@@ -128,14 +128,135 @@ void Pen::text(const std::string& str, float cx, float cy, float h, Color col, f
                   g.u0, g.v0, g.u1, g.v1, k);
 }
 
+// The icon style, one for every icon. Glyphs are flat white (the image
+// colour tints them), drawn with one stroke weight and round ends; their
+// holes and inner marks are one translucent dark. Light comes from the upper
+// left: every glyph casts the same short shadow down and to the right, and
+// every badge (the round faces of icon buttons and the discs of the icons
+// that carry a colour of their own) is lit at the top, shaded at the bottom,
+// glossed and edged with a darker ring of its own colour. Badge colours
+// come from one palette.
+namespace style {
+constexpr float kStroke = 0.11f;  // glyph line weight, share of the icon's side
+constexpr float kDrop = 0.03f;    // shadow offset right and down, share of the side
+constexpr float kShadow = 0.3f;   // shadow opacity
+constexpr float kRim = 0.06f;     // badge outline, share of the badge's side
+constexpr float kInner = 0.62f;   // a badge's glyph, share of the badge's side (as icon buttons hold theirs)
+const Color detail = black(0.38f);
+const Color gold = rgba(1, 0.74f, 0.12f), green = rgba(0.2f, 0.74f, 0.32f), blue = rgba(0.15f, 0.5f, 0.96f),
+            red = rgba(0.92f, 0.22f, 0.25f), orange = rgba(1, 0.55f, 0.1f), grey = rgba(0.36f, 0.39f, 0.47f),
+            olive = rgba(0.38f, 0.46f, 0.25f);
+}  // namespace style
+
+Color shade(Color c, float k) { return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; }
+Color toward(Color c, Color d, float k) { return {c.r + (d.r - c.r) * k, c.g + (d.g - c.g) * k, c.b + (d.b - c.b) * k, c.a}; }
+
+// A lit face filling the pen's box in `base`: a disc, or with a corner
+// radius (a share of the box's short side) a rounded box.
+void litFace(const Pen& p, Color base, float radius = -1) {
+  const float u = p.unit();
+  const bool disc = radius < 0;
+  const Color k = mul(base, p.tint);
+  auto face = [&](Vec2 min, Vec2 size, Color c) {
+    p.c.batch.shape(p.m, min, size, c, disc ? Shape::Ellipse : Shape::RoundBox, disc ? 0 : radius * u);
+  };
+  const float in = style::kRim * u;
+  face(p.o + Vec2(style::kDrop * u, -style::kDrop * u), p.s, black(style::kShadow * k.a));
+  face(p.o, p.s, shade(k, 0.62f));
+  p.c.batch.gradient(p.m, p.o + Vec2(in), p.s - Vec2(2 * in), toward(k, white(k.a), 0.25f), shade(k, 0.82f),
+                     disc ? Shape::Ellipse : Shape::RoundBox, disc ? 0 : std::max(0.0f, radius * u - in));
+  face(p.at(0.2f, 0.58f), Vec2(0.6f, 0.3f) * p.s, white(0.2f * k.a));
+}
+
+// A glyph with the style's shadow under it.
+void lit(const Pen& q, const std::function<void(const Pen&)>& glyph) {
+  const float u = q.unit();
+  glyph(Pen{q.c, q.m, q.o + Vec2(style::kDrop * u, -style::kDrop * u), q.s, black(style::kShadow * q.tint.a)});
+  glyph(q);
+}
+
+// The glyph area of a badge filling the pen's square.
+Pen inner(const Pen& q) {
+  const float m = (1 - style::kInner) * 0.5f;
+  return {q.c, q.m, q.at(m, m), q.s * style::kInner, q.tint};
+}
+
+// Glyph strokes: a straight one, and an arc of a circle (angles in radians,
+// counter-clockwise from +x), both with round ends.
+void stroke(const Pen& q, Vec2 a, Vec2 b, Color col = white()) { q.line(a, b, style::kStroke, col); }
+void arc(const Pen& q, Vec2 c, float r, float from, float to, Color col = white()) {
+  const float th = style::kStroke, u = q.unit();
+  if (to - from >= 6.283f) return q.ring(c.x, c.y, r + th * 0.5f, th, col);  // a whole circle has no ends
+  const Vec2 cp = q.at(c.x, c.y);
+  // The ring's partial fill runs clockwise from 12 o'clock: turn it so it
+  // starts at `to` and runs back to `from`.
+  const float start = 1.5707963f - to;
+  const Affine2 turn = q.m * Affine2::translate(cp.x, cp.y) * Affine2::rotation(-start) * Affine2::translate(-cp.x, -cp.y);
+  const float outer = (r + th * 0.5f) * u;
+  q.c.batch.shape(turn, cp - Vec2(outer), Vec2(2 * outer), mul(col, q.tint), Shape::Ring, th * u, 0,
+                  std::clamp((to - from) / 6.2831853f, 0.0f, 1.0f), Fill::Radial);
+  for (float a : {from, to}) q.circle(c.x + std::cos(a) * r, c.y + std::sin(a) * r, th * 0.5f, col);
+}
+
+// An arc with an arrowhead at its `to` end, pointing on round the circle.
+void arcArrow(const Pen& q, Vec2 c, float r, float from, float to, Color col = white()) {
+  arc(q, c, r, from, to, col);
+  const Vec2 radial(std::cos(to), std::sin(to)), along(-radial.y, radial.x);
+  const Vec2 end = c + radial * r;
+  const float half = style::kStroke * 1.3f;
+  q.tri(end + along * (half * 1.4f), end + radial * half, end - radial * half, col);
+}
+
+// A crescent: the disc (c, r) less the disc (d, rd), filled tip to tip.
+void crescent(const Pen& q, Vec2 c, float r, Vec2 d, float rd, Color col) {
+  const Vec2 cd = d - c;
+  const float len = std::hypot(cd.x, cd.y);
+  if (len <= 0 || len >= r + rd) return q.circle(c.x, c.y, r, col);
+  const float th = std::atan2(cd.y, cd.x);
+  const float a = (r * r - rd * rd + len * len) / (2 * len);
+  const float h = std::sqrt(std::max(r * r - a * a, 0.0f));
+  const float phi = std::atan2(h, a), beta = std::atan2(h, a - len);
+  constexpr int kSteps = 40;
+  auto outerAt = [&](float t) {
+    const float ang = th + phi + t * (6.2831853f - 2 * phi);
+    return Vec2(c.x + std::cos(ang) * r, c.y + std::sin(ang) * r);
+  };
+  auto innerAt = [&](float t) {
+    const float ang = th + beta + t * (6.2831853f - 2 * beta);
+    return Vec2(d.x + std::cos(ang) * rd, d.y + std::sin(ang) * rd);
+  };
+  for (int i = 0; i < kSteps; ++i) {
+    const float t0 = static_cast<float>(i) / kSteps, t1 = static_cast<float>(i + 1) / kSteps;
+    const Vec2 o0 = outerAt(t0), o1 = outerAt(t1), i0 = innerAt(t0), i1 = innerAt(t1);
+    q.tri(o0, o1, i1, col);
+    q.tri(o0, i1, i0, col);
+    // Smooth edges over the triangles' hard ones (faint: where the short
+    // strokes overlap they add up).
+    const Color edge{col.r, col.g, col.b, col.a * 0.5f};
+    q.line(o0, o1, 0.012f, edge);
+    q.line(i0, i1, 0.012f, edge);
+  }
+}
+
+// A car side on, as a glyph: white body, dark windows and wheel arches.
+void carGlyph(const Pen& q) {
+  q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, white());
+  q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, white());
+  q.round(0.31f, 0.5f, 0.17f, 0.11f, 0.04f, style::detail);
+  q.round(0.52f, 0.5f, 0.15f, 0.11f, 0.04f, style::detail);
+  for (float x : {0.26f, 0.74f}) {
+    q.circle(x, 0.3f, 0.12f, style::detail);
+    q.circle(x, 0.3f, 0.09f, white());
+  }
+}
+
 using Painter = std::function<void(const Pen&)>;
 
 // Family members drawn from their number.
 void avatar(const Pen& p, int n) {
   const Pen q = p.square();
   const Color bg = hsv(0.07f * n + 0.55f, 0.55f, 0.85f);
-  q.circle(0.5f, 0.5f, 0.5f, bg);
-  q.circle(0.5f, 0.5f, 0.46f, hsv(0.07f * n + 0.55f, 0.45f, 0.95f));
+  litFace(q, toward(bg, white(), 0.3f));
   static const Color skins[] = {rgba(0.98f, 0.82f, 0.68f), rgba(0.86f, 0.66f, 0.48f), rgba(0.62f, 0.42f, 0.28f),
                                 rgba(0.45f, 0.3f, 0.2f), rgba(0.95f, 0.75f, 0.6f)};
   static const Color hairs[] = {rgba(0.15f, 0.1f, 0.05f), rgba(0.55f, 0.3f, 0.1f), rgba(0.95f, 0.8f, 0.4f),
@@ -277,15 +398,11 @@ void carIcon(const Pen& p, int n) {
 
 std::map<std::string, Painter, std::less<>> buildTable() {
   std::map<std::string, Painter, std::less<>> t;
-  const Color gold = rgba(1, 0.8f, 0.15f), darkGold = rgba(0.8f, 0.55f, 0.05f);
+  const Color gold = rgba(1, 0.8f, 0.15f);
 
   // Backgrounds and panels (they fill the whole box).
   // Backgrounds take the image colour as their base colour and shade it,
   // so a dark panel colour still gives a lit, deliberate backdrop.
-  auto shade = [](Color c, float k) { return Color{std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; };
-  auto toward = [](Color c, Color d, float k) {
-    return Color{c.r + (d.r - c.r) * k, c.g + (d.g - c.g) * k, c.b + (d.b - c.b) * k, c.a};
-  };
   t["loading_bg"] = [=](const Pen& p) {
     const Color base = p.tint;
     const Pen w{p.c, p.m, p.o, p.s, white(base.a)};
@@ -344,119 +461,7 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     }
   };
 
-  // Icons (in the centred square; white shapes tinted by the image colour
-  // unless the icon has its own colours).
-  auto icon = [&t](const char* name, Painter body) { t[name] = [body](const Pen& p) { body(p.square()); }; };
-  icon("coin", [=](const Pen& q) {
-    q.circle(0.5f, 0.5f, 0.46f, darkGold);
-    q.circle(0.5f, 0.52f, 0.4f, gold);
-    q.star(0.5f, 0.52f, 0.2f, rgba(1, 0.95f, 0.6f));
-  });
-  icon("cash", [=](const Pen& q) {
-    q.round(0.08f, 0.25f, 0.84f, 0.5f, 0.06f, rgba(0.2f, 0.6f, 0.25f));
-    q.frame(0.12f, 0.29f, 0.76f, 0.42f, 0.04f, 0.03f, rgba(0.6f, 0.9f, 0.6f));
-    q.text("$", 0.5f, 0.5f, 0.38f, rgba(0.85f, 1, 0.85f));
-  });
-  icon("star", [=](const Pen& q) { q.star(0.5f, 0.48f, 0.48f, gold); });
-  icon("star_empty", [](const Pen& q) { q.star(0.5f, 0.48f, 0.48f, rgba(0.3f, 0.32f, 0.4f)); });
-  icon("lock", [](const Pen& q) {
-    q.ring(0.5f, 0.62f, 0.22f, 0.08f, rgba(0.8f, 0.82f, 0.88f));
-    q.round(0.22f, 0.12f, 0.56f, 0.46f, 0.08f, rgba(1, 0.75f, 0.15f));
-    q.circle(0.5f, 0.38f, 0.06f, rgba(0.4f, 0.25f, 0.05f));
-    q.box(0.48f, 0.22f, 0.04f, 0.14f, rgba(0.4f, 0.25f, 0.05f));
-  });
-  icon("unlock", [](const Pen& q) {
-    q.ring(0.66f, 0.66f, 0.2f, 0.08f, rgba(0.8f, 0.82f, 0.88f));
-    q.round(0.2f, 0.12f, 0.56f, 0.46f, 0.08f, rgba(0.3f, 0.8f, 0.35f));
-  });
-  icon("play", [](const Pen& q) { q.arrow(0.3f, 0.18f, 0.5f, 0.64f, white()); });
-  icon("pause", [](const Pen& q) {
-    q.round(0.26f, 0.18f, 0.16f, 0.64f, 0.04f, white());
-    q.round(0.58f, 0.18f, 0.16f, 0.64f, 0.04f, white());
-  });
-  icon("home", [](const Pen& q) {
-    q.tri({0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.88f}, white());
-    q.box(0.22f, 0.12f, 0.56f, 0.4f, white());
-    q.box(0.43f, 0.12f, 0.14f, 0.22f, black(0.5f));
-  });
-  icon("restart", [](const Pen& q) {
-    q.c.batch.shape(q.m, q.at(0.15f, 0.15f), Vec2(0.7f * q.unit()), mul(white(), q.tint), Shape::Ring, 0.11f * q.unit(), 0,
-                    0.8f, Fill::Radial);
-    q.tri({0.36f, 0.98f}, {0.36f, 0.6f}, {0.62f, 0.8f}, white());
-  });
-  icon("next", [](const Pen& q) {
-    q.arrow(0.15f, 0.2f, 0.4f, 0.6f, white());
-    q.arrow(0.45f, 0.2f, 0.4f, 0.6f, white());
-  });
-  icon("skip", [](const Pen& q) {
-    q.arrow(0.15f, 0.2f, 0.5f, 0.6f, white());
-    q.box(0.68f, 0.2f, 0.12f, 0.6f, white());
-  });
-  icon("back", [](const Pen& q) {
-    q.arrow(0.12f, 0.25f, 0.36f, 0.5f, white(), true);
-    q.round(0.38f, 0.43f, 0.5f, 0.14f, 0.05f, white());
-  });
-  icon("close", [](const Pen& q) {
-    q.line({0.22f, 0.22f}, {0.78f, 0.78f}, 0.13f, white());
-    q.line({0.22f, 0.78f}, {0.78f, 0.22f}, 0.13f, white());
-  });
-  icon("check", [](const Pen& q) {
-    q.line({0.18f, 0.5f}, {0.42f, 0.26f}, 0.13f, white());
-    q.line({0.42f, 0.26f}, {0.84f, 0.74f}, 0.13f, white());
-  });
-  icon("plus", [](const Pen& q) {
-    q.round(0.15f, 0.43f, 0.7f, 0.14f, 0.05f, white());
-    q.round(0.43f, 0.15f, 0.14f, 0.7f, 0.05f, white());
-  });
-  icon("minus", [](const Pen& q) { q.round(0.15f, 0.43f, 0.7f, 0.14f, 0.05f, white()); });
-  icon("settings", [](const Pen& q) {
-    for (int i = 0; i < 8; ++i) {
-      const float a = i * 0.785f;
-      q.line({0.5f + std::cos(a) * 0.2f, 0.5f + std::sin(a) * 0.2f}, {0.5f + std::cos(a) * 0.42f, 0.5f + std::sin(a) * 0.42f},
-             0.14f, white());
-    }
-    q.circle(0.5f, 0.5f, 0.3f, white());
-    q.circle(0.5f, 0.5f, 0.12f, black(0.55f));
-  });
-  auto speaker = [](const Pen& q) {
-    q.box(0.12f, 0.38f, 0.16f, 0.24f, white());
-    q.tri({0.26f, 0.38f}, {0.26f, 0.62f}, {0.5f, 0.84f}, white());
-    q.tri({0.26f, 0.38f}, {0.5f, 0.84f}, {0.5f, 0.16f}, white());
-  };
-  icon("sound_on", [=](const Pen& q) {
-    speaker(q);
-    q.line({0.62f, 0.38f}, {0.62f, 0.62f}, 0.07f, white());
-    q.line({0.76f, 0.28f}, {0.76f, 0.72f}, 0.07f, white());
-    q.line({0.9f, 0.18f}, {0.9f, 0.82f}, 0.07f, white());
-  });
-  icon("sound_off", [=](const Pen& q) {
-    speaker(q);
-    q.line({0.6f, 0.34f}, {0.88f, 0.66f}, 0.09f, white());
-    q.line({0.6f, 0.66f}, {0.88f, 0.34f}, 0.09f, white());
-  });
-  icon("music", [](const Pen& q) {
-    q.circle(0.3f, 0.25f, 0.13f, white());
-    q.circle(0.72f, 0.33f, 0.13f, white());
-    q.box(0.38f, 0.25f, 0.06f, 0.6f, white());
-    q.box(0.8f, 0.33f, 0.06f, 0.52f, white());
-    q.line({0.41f, 0.84f}, {0.83f, 0.9f}, 0.1f, white());
-  });
-  icon("video", [](const Pen& q) {
-    q.round(0.08f, 0.24f, 0.6f, 0.52f, 0.08f, white());
-    q.tri({0.68f, 0.5f}, {0.94f, 0.28f}, {0.94f, 0.72f}, white());
-    q.arrow(0.28f, 0.36f, 0.22f, 0.28f, rgba(0.9f, 0.2f, 0.2f));
-  });
-  icon("ad", [](const Pen& q) {
-    q.round(0.05f, 0.22f, 0.9f, 0.56f, 0.1f, rgba(1, 0.8f, 0.1f));
-    q.text("AD", 0.5f, 0.5f, 0.36f, rgba(0.15f, 0.1f, 0.02f));
-  });
-  icon("gift", [](const Pen& q) {
-    q.round(0.14f, 0.1f, 0.72f, 0.5f, 0.04f, rgba(0.9f, 0.2f, 0.35f));
-    q.round(0.08f, 0.56f, 0.84f, 0.18f, 0.04f, rgba(1, 0.3f, 0.45f));
-    q.box(0.44f, 0.1f, 0.12f, 0.64f, rgba(1, 0.85f, 0.2f));
-    q.ring(0.38f, 0.82f, 0.1f, 0.05f, rgba(1, 0.85f, 0.2f));
-    q.ring(0.62f, 0.82f, 0.1f, 0.05f, rgba(1, 0.85f, 0.2f));
-  });
+  // The car in its paint, for the logo and the app icon (brand art, not icons).
   auto carShape = [](const Pen& q, Color body) {
     q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, body);
     q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, body);
@@ -467,184 +472,354 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     q.circle(0.26f, 0.3f, 0.045f, rgba(0.75f, 0.75f, 0.8f));
     q.circle(0.74f, 0.3f, 0.045f, rgba(0.75f, 0.75f, 0.8f));
   };
-  icon("car", [=](const Pen& q) { carShape(q, rgba(0.9f, 0.2f, 0.15f)); });
-  icon("garage", [=](const Pen& q) {
-    q.tri({0.04f, 0.62f}, {0.96f, 0.62f}, {0.5f, 0.94f}, white());
-    q.box(0.1f, 0.08f, 0.8f, 0.56f, white());
-    q.box(0.18f, 0.08f, 0.64f, 0.42f, rgba(0.25f, 0.28f, 0.35f));
-    for (int i = 0; i < 4; ++i) q.box(0.18f, 0.14f + i * 0.09f, 0.64f, 0.02f, rgba(0.5f, 0.52f, 0.6f));
+  // Icons, in the centred square. `glyph` icons are white glyphs (they
+  // stand on a badge or a tile the screen gives them); `badged` ones bring
+  // their own badge of the palette with the white glyph on it.
+  using style::detail;
+  auto glyph = [&t](const char* name, Painter body) {
+    t[name] = [body](const Pen& p) { lit(p.square(), body); };
+  };
+  auto badged = [&t](const char* name, Color base, Painter body) {
+    t[name] = [base, body](const Pen& p) {
+      const Pen q = p.square();
+      litFace(q, base);
+      lit(inner(q), body);
+    };
+  };
+  auto starGlyph = [](const Pen& q) { q.star(0.5f, 0.47f, 0.5f, white()); };
+  badged("coin", style::gold, starGlyph);
+  badged("cash", style::green, [](const Pen& q) { q.text("$", 0.5f, 0.5f, 0.9f, white()); });
+  badged("star", style::gold, starGlyph);
+  badged("star_empty", style::grey, [](const Pen& q) { q.star(0.5f, 0.47f, 0.5f, detail); });
+  badged("ad", style::gold, [](const Pen& q) { q.text("AD", 0.5f, 0.5f, 0.62f, white(), 1); });
+  badged("gift", style::red, [](const Pen& q) {
+    q.round(0.1f, 0.04f, 0.8f, 0.56f, 0.06f, white());
+    q.round(0.02f, 0.54f, 0.96f, 0.2f, 0.06f, white());
+    q.box(0.44f, 0.04f, 0.12f, 0.7f, detail);
+    arc(q, {0.34f, 0.86f}, 0.12f, -0.6f, 3.6f);
+    arc(q, {0.66f, 0.86f}, 0.12f, -0.46f, 3.74f);
   });
-  icon("trophy", [=](const Pen& q) {
-    q.round(0.26f, 0.45f, 0.48f, 0.45f, 0.2f, gold);
-    q.ring(0.2f, 0.68f, 0.12f, 0.05f, gold);
-    q.ring(0.8f, 0.68f, 0.12f, 0.05f, gold);
-    q.box(0.45f, 0.24f, 0.1f, 0.24f, darkGold);
-    q.round(0.28f, 0.08f, 0.44f, 0.16f, 0.04f, darkGold);
-    q.star(0.5f, 0.66f, 0.1f, rgba(1, 0.95f, 0.7f));
+  badged("heart", style::red, [](const Pen& q) {
+    q.circle(0.3f, 0.62f, 0.24f, white());
+    q.circle(0.7f, 0.62f, 0.24f, white());
+    q.tri({0.075f, 0.54f}, {0.925f, 0.54f}, {0.5f, 0.06f}, white());
   });
-  icon("timer", [](const Pen& q) {
-    q.ring(0.5f, 0.45f, 0.38f, 0.08f, white());
-    q.box(0.44f, 0.84f, 0.12f, 0.1f, white());
-    q.line({0.5f, 0.45f}, {0.5f, 0.7f}, 0.07f, white());
-    q.line({0.5f, 0.45f}, {0.66f, 0.38f}, 0.07f, white());
+  badged("nitro", style::blue, [](const Pen& q) {
+    q.round(0.24f, 0.0f, 0.52f, 0.82f, 0.24f, white());
+    q.round(0.4f, 0.8f, 0.2f, 0.18f, 0.04f, white());
+    q.text("N2O", 0.5f, 0.4f, 0.22f, style::blue, 0.44f);
   });
-  icon("arrow_right", [](const Pen& q) { q.arrow(0.25f, 0.15f, 0.55f, 0.7f, white()); });
-  icon("arrow_left", [](const Pen& q) { q.arrow(0.2f, 0.15f, 0.55f, 0.7f, white(), true); });
-  icon("arrow_up", [](const Pen& q) { q.tri({0.15f, 0.25f}, {0.85f, 0.25f}, {0.5f, 0.82f}, white()); });
-  icon("arrow_down", [](const Pen& q) { q.tri({0.15f, 0.75f}, {0.5f, 0.18f}, {0.85f, 0.75f}, white()); });
-  icon("wheel", [](const Pen& q) {
-    q.ring(0.5f, 0.5f, 0.46f, 0.1f, white());
-    q.circle(0.5f, 0.5f, 0.12f, white());
-    q.line({0.08f, 0.52f}, {0.92f, 0.52f}, 0.09f, white());
-    q.line({0.5f, 0.5f}, {0.5f, 0.08f}, 0.09f, white());
+  badged("fire", style::orange, [](const Pen& q) {
+    q.circle(0.5f, 0.34f, 0.32f, white());
+    q.tri({0.2f, 0.4f}, {0.8f, 0.4f}, {0.5f, 1.0f}, white());
+    q.circle(0.5f, 0.28f, 0.15f, detail);
   });
-  icon("pedal_gas", [](const Pen& q) {
-    q.round(0.28f, 0.05f, 0.44f, 0.9f, 0.12f, rgba(0.25f, 0.8f, 0.3f));
-    for (int i = 0; i < 5; ++i) q.round(0.34f, 0.16f + i * 0.15f, 0.32f, 0.06f, 0.03f, rgba(0.1f, 0.4f, 0.15f));
+  badged("handbrake", style::orange, [](const Pen& q) {
+    arc(q, {0.5f, 0.5f}, 0.42f, 0, 6.2831853f);
+    q.text("P", 0.5f, 0.5f, 0.56f, white());
   });
-  icon("pedal_brake", [](const Pen& q) {
-    q.round(0.12f, 0.2f, 0.76f, 0.6f, 0.12f, rgba(0.9f, 0.2f, 0.15f));
-    for (int i = 0; i < 4; ++i) q.round(0.2f + i * 0.16f, 0.3f, 0.08f, 0.4f, 0.04f, rgba(0.5f, 0.08f, 0.05f));
-  });
-  icon("nitro", [](const Pen& q) {
-    q.round(0.3f, 0.08f, 0.4f, 0.72f, 0.2f, rgba(0.15f, 0.5f, 1));
-    q.round(0.42f, 0.78f, 0.16f, 0.12f, 0.03f, rgba(0.7f, 0.75f, 0.8f));
-    q.text("N2O", 0.5f, 0.44f, 0.16f, white());
-  });
-  icon("fire", [](const Pen& q) {
-    q.circle(0.5f, 0.36f, 0.3f, rgba(1, 0.4f, 0.05f));
-    q.tri({0.22f, 0.4f}, {0.78f, 0.4f}, {0.5f, 0.95f}, rgba(1, 0.4f, 0.05f));
-    q.circle(0.5f, 0.3f, 0.16f, rgba(1, 0.85f, 0.2f));
-  });
-  icon("share", [](const Pen& q) {
-    q.circle(0.75f, 0.78f, 0.13f, white());
-    q.circle(0.25f, 0.5f, 0.13f, white());
-    q.circle(0.75f, 0.22f, 0.13f, white());
-    q.line({0.25f, 0.5f}, {0.75f, 0.78f}, 0.07f, white());
-    q.line({0.25f, 0.5f}, {0.75f, 0.22f}, 0.07f, white());
-  });
-  icon("rate", [=](const Pen& q) { q.star(0.5f, 0.48f, 0.46f, gold); q.star(0.5f, 0.48f, 0.3f, rgba(1, 0.95f, 0.6f)); });
-  icon("info", [](const Pen& q) {
-    q.ring(0.5f, 0.5f, 0.46f, 0.08f, white());
-    q.circle(0.5f, 0.72f, 0.07f, white());
-    q.round(0.44f, 0.2f, 0.12f, 0.4f, 0.04f, white());
-  });
-  icon("privacy", [](const Pen& q) {
-    q.round(0.2f, 0.35f, 0.6f, 0.55f, 0.1f, white());
-    q.tri({0.2f, 0.4f}, {0.8f, 0.4f}, {0.5f, 0.05f}, white());
-    q.line({0.36f, 0.5f}, {0.47f, 0.38f}, 0.08f, rgba(0.2f, 0.6f, 0.3f));
-    q.line({0.47f, 0.38f}, {0.66f, 0.64f}, 0.08f, rgba(0.2f, 0.6f, 0.3f));
-  });
-  icon("shop", [](const Pen& q) {
-    q.round(0.15f, 0.1f, 0.7f, 0.55f, 0.06f, white());
-    q.ring(0.5f, 0.68f, 0.18f, 0.06f, white());
-  });
-  icon("heart", [](const Pen& q) {
-    q.circle(0.33f, 0.6f, 0.2f, rgba(0.95f, 0.2f, 0.3f));
-    q.circle(0.67f, 0.6f, 0.2f, rgba(0.95f, 0.2f, 0.3f));
-    q.tri({0.14f, 0.55f}, {0.86f, 0.55f}, {0.5f, 0.12f}, rgba(0.95f, 0.2f, 0.3f));
-  });
-  icon("exit", [](const Pen& q) {
-    q.frame(0.12f, 0.12f, 0.45f, 0.76f, 0.04f, 0.07f, white());
-    q.round(0.36f, 0.45f, 0.4f, 0.1f, 0.04f, white());
-    q.arrow(0.7f, 0.34f, 0.22f, 0.32f, white());
-  });
-  icon("camera", [](const Pen& q) {
-    q.round(0.08f, 0.2f, 0.84f, 0.56f, 0.08f, white());
-    q.round(0.34f, 0.72f, 0.3f, 0.12f, 0.04f, white());
-    q.circle(0.5f, 0.48f, 0.2f, black(0.6f));
-    q.circle(0.5f, 0.48f, 0.12f, white());
-  });
-  icon("sun", [=](const Pen& q) {
-    for (int i = 0; i < 8; ++i) {
-      const float a = i * 0.785f;
-      q.line({0.5f + std::cos(a) * 0.32f, 0.5f + std::sin(a) * 0.32f}, {0.5f + std::cos(a) * 0.46f, 0.5f + std::sin(a) * 0.46f},
-             0.07f, gold);
+  badged("rim", style::grey, [](const Pen& q) {
+    arc(q, {0.5f, 0.5f}, 0.42f, 0, 6.2831853f);
+    for (int i = 0; i < 5; ++i) {
+      const float a = 1.5707963f + i * 1.2566371f;
+      stroke(q, {0.5f, 0.5f}, {0.5f + std::cos(a) * 0.4f, 0.5f + std::sin(a) * 0.4f});
     }
-    q.circle(0.5f, 0.5f, 0.25f, gold);
+    q.circle(0.5f, 0.5f, 0.12f, white());
   });
-  icon("moon", [](const Pen& q) {
-    q.circle(0.5f, 0.5f, 0.38f, rgba(0.95f, 0.95f, 0.8f));
-    q.circle(0.64f, 0.6f, 0.3f, rgba(0.1f, 0.12f, 0.3f));
+  badged("camo", style::olive, [](const Pen& q) {
+    q.circle(0.3f, 0.66f, 0.22f, rgba(0.58f, 0.5f, 0.3f));
+    q.circle(0.68f, 0.34f, 0.26f, rgba(0.18f, 0.22f, 0.13f));
+    q.circle(0.24f, 0.24f, 0.14f, rgba(0.78f, 0.72f, 0.52f));
   });
-  icon("profile", [](const Pen& q) {
-    q.circle(0.5f, 0.66f, 0.2f, white());
-    q.round(0.18f, 0.08f, 0.64f, 0.38f, 0.18f, white());
+  badged("vinyl", style::blue, [](const Pen& q) {
+    q.line({0.0f, 0.2f}, {0.8f, 1.0f}, style::kStroke * 1.6f, white());
+    stroke(q, {0.22f, 0.0f}, {1.0f, 0.78f});
   });
-  icon("paint", [](const Pen& q) {
-    q.circle(0.5f, 0.5f, 0.44f, rgba(0.95f, 0.9f, 0.8f));
-    const Color spots[] = {rgba(0.9f, 0.2f, 0.2f), rgba(0.2f, 0.5f, 0.95f), rgba(0.2f, 0.8f, 0.3f), rgba(1, 0.8f, 0.1f)};
-    for (int i = 0; i < 4; ++i) q.circle(0.5f + std::cos(i * 1.4f + 0.4f) * 0.25f, 0.5f + std::sin(i * 1.4f + 0.4f) * 0.25f, 0.09f, spots[i]);
+  // Day and night (glyphs: the choice's tile is their badge, and a house
+  // ad's sky tints the sun).
+  glyph("sun", [](const Pen& q) {
+    for (int i = 0; i < 8; ++i) {
+      const float a = i * 0.785398f;
+      stroke(q, {0.5f + std::cos(a) * 0.38f, 0.5f + std::sin(a) * 0.38f}, {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
+    }
+    q.circle(0.5f, 0.5f, 0.26f, white());
   });
-  icon("flag_finish", [](const Pen& q) {
-    q.box(0.14f, 0.05f, 0.06f, 0.9f, white());
+  glyph("moon", [](const Pen& q) {
+    // The stars sit in the crescent's bite.
+    crescent(q, {0.44f, 0.48f}, 0.44f, {0.7f, 0.66f}, 0.34f, white());
+    q.star(0.7f, 0.7f, 0.11f, white());
+    q.star(0.9f, 0.5f, 0.07f, white());
+  });
+  // The pedals are tall and wide rounded badges, their grips white.
+  t["pedal_gas"] = [](const Pen& p) {
+    const Pen q = p.square(), face{q.c, q.m, q.at(0.24f, 0.02f), Vec2(0.52f, 0.94f) * q.s, q.tint};
+    litFace(face, style::green, 0.24f);
+    lit(q, [](const Pen& g) {
+      for (int i = 0; i < 4; ++i) stroke(g, {0.4f, 0.2f + i * 0.17f}, {0.6f, 0.2f + i * 0.17f});
+    });
+  };
+  t["pedal_brake"] = [](const Pen& p) {
+    const Pen q = p.square(), face{q.c, q.m, q.at(0.08f, 0.2f), Vec2(0.84f, 0.6f) * q.s, q.tint};
+    litFace(face, style::red, 0.24f);
+    lit(q, [](const Pen& g) {
+      for (int i = 0; i < 4; ++i) stroke(g, {0.29f + i * 0.14f, 0.38f}, {0.29f + i * 0.14f, 0.62f});
+    });
+  };
+
+  auto lockGlyph = [](const Pen& q) {
+    arc(q, {0.5f, 0.58f}, 0.2f, 0, 3.1415927f);
+    stroke(q, {0.3f, 0.58f}, {0.3f, 0.48f});
+    stroke(q, {0.7f, 0.58f}, {0.7f, 0.48f});
+    q.round(0.18f, 0.08f, 0.64f, 0.46f, 0.1f, white());
+    q.circle(0.5f, 0.35f, 0.07f, detail);
+    q.box(0.47f, 0.18f, 0.06f, 0.16f, detail);
+  };
+  auto playGlyph = [](const Pen& q) { q.arrow(0.3f, 0.18f, 0.5f, 0.64f, white()); };
+  glyph("lock", lockGlyph);
+  glyph("unlock", [](const Pen& q) {
+    arc(q, {0.66f, 0.66f}, 0.2f, 0.3f, 3.1415927f);
+    stroke(q, {0.46f, 0.66f}, {0.46f, 0.5f});
+    q.round(0.12f, 0.08f, 0.64f, 0.46f, 0.1f, white());
+    q.circle(0.44f, 0.35f, 0.07f, detail);
+  });
+  glyph("play", playGlyph);
+  glyph("pause", [](const Pen& q) {
+    q.round(0.24f, 0.18f, 0.18f, 0.64f, 0.06f, white());
+    q.round(0.58f, 0.18f, 0.18f, 0.64f, 0.06f, white());
+  });
+  glyph("home", [](const Pen& q) {
+    stroke(q, {0.1f, 0.5f}, {0.5f, 0.88f});
+    stroke(q, {0.5f, 0.88f}, {0.9f, 0.5f});
+    q.round(0.22f, 0.1f, 0.56f, 0.5f, 0.06f, white());
+    q.round(0.42f, 0.1f, 0.16f, 0.24f, 0.03f, detail);
+  });
+  glyph("restart", [](const Pen& q) { arcArrow(q, {0.5f, 0.48f}, 0.32f, -3.9f, 1.1f); });
+  glyph("next", [](const Pen& q) {
+    q.arrow(0.12f, 0.2f, 0.42f, 0.6f, white());
+    q.arrow(0.46f, 0.2f, 0.42f, 0.6f, white());
+  });
+  glyph("skip", [](const Pen& q) {
+    q.arrow(0.14f, 0.2f, 0.5f, 0.6f, white());
+    stroke(q, {0.76f, 0.26f}, {0.76f, 0.74f});
+  });
+  glyph("back", [](const Pen& q) {
+    q.arrow(0.1f, 0.24f, 0.38f, 0.52f, white(), true);
+    stroke(q, {0.42f, 0.5f}, {0.86f, 0.5f});
+  });
+  glyph("close", [](const Pen& q) {
+    stroke(q, {0.24f, 0.24f}, {0.76f, 0.76f});
+    stroke(q, {0.24f, 0.76f}, {0.76f, 0.24f});
+  });
+  glyph("check", [](const Pen& q) {
+    stroke(q, {0.18f, 0.5f}, {0.42f, 0.26f});
+    stroke(q, {0.42f, 0.26f}, {0.84f, 0.74f});
+  });
+  glyph("plus", [](const Pen& q) {
+    stroke(q, {0.2f, 0.5f}, {0.8f, 0.5f});
+    stroke(q, {0.5f, 0.2f}, {0.5f, 0.8f});
+  });
+  glyph("minus", [](const Pen& q) { stroke(q, {0.2f, 0.5f}, {0.8f, 0.5f}); });
+  glyph("settings", [](const Pen& q) {
+    for (int i = 0; i < 8; ++i) {
+      const float a = i * 0.785398f;
+      q.line({0.5f + std::cos(a) * 0.24f, 0.5f + std::sin(a) * 0.24f}, {0.5f + std::cos(a) * 0.4f, 0.5f + std::sin(a) * 0.4f},
+             0.15f, white());
+    }
+    q.circle(0.5f, 0.5f, 0.3f, white());
+    q.circle(0.5f, 0.5f, 0.12f, detail);
+  });
+  auto speaker = [](const Pen& q) {
+    q.round(0.08f, 0.37f, 0.2f, 0.26f, 0.04f, white());
+    q.tri({0.24f, 0.37f}, {0.24f, 0.63f}, {0.48f, 0.84f}, white());
+    q.tri({0.24f, 0.37f}, {0.48f, 0.84f}, {0.48f, 0.16f}, white());
+  };
+  glyph("sound_on", [=](const Pen& q) {
+    speaker(q);
+    arc(q, {0.46f, 0.5f}, 0.18f, -0.75f, 0.75f);
+    arc(q, {0.46f, 0.5f}, 0.36f, -0.75f, 0.75f);
+  });
+  glyph("sound_off", [=](const Pen& q) {
+    speaker(q);
+    stroke(q, {0.62f, 0.36f}, {0.88f, 0.64f});
+    stroke(q, {0.62f, 0.64f}, {0.88f, 0.36f});
+  });
+  glyph("music", [](const Pen& q) {
+    q.circle(0.3f, 0.24f, 0.13f, white());
+    q.circle(0.72f, 0.32f, 0.13f, white());
+    stroke(q, {0.4f, 0.26f}, {0.4f, 0.84f});
+    stroke(q, {0.82f, 0.34f}, {0.82f, 0.9f});
+    stroke(q, {0.4f, 0.84f}, {0.82f, 0.9f});
+  });
+  glyph("video", [](const Pen& q) {
+    q.round(0.06f, 0.24f, 0.62f, 0.52f, 0.1f, white());
+    q.tri({0.64f, 0.5f}, {0.94f, 0.26f}, {0.94f, 0.74f}, white());
+    q.arrow(0.28f, 0.37f, 0.2f, 0.26f, detail);
+  });
+  glyph("share", [](const Pen& q) {
+    stroke(q, {0.26f, 0.5f}, {0.74f, 0.78f});
+    stroke(q, {0.26f, 0.5f}, {0.74f, 0.22f});
+    for (Vec2 c : {Vec2(0.74f, 0.78f), Vec2(0.26f, 0.5f), Vec2(0.74f, 0.22f)}) q.circle(c.x, c.y, 0.14f, white());
+  });
+  glyph("rate", starGlyph);
+  glyph("info", [](const Pen& q) {
+    arc(q, {0.5f, 0.5f}, 0.42f, 0, 6.2831853f);
+    q.circle(0.5f, 0.7f, 0.075f, white());
+    stroke(q, {0.5f, 0.28f}, {0.5f, 0.52f});
+  });
+  glyph("privacy", [](const Pen& q) {
+    q.round(0.2f, 0.38f, 0.6f, 0.52f, 0.1f, white());
+    q.tri({0.2f, 0.44f}, {0.8f, 0.44f}, {0.5f, 0.06f}, white());
+    q.line({0.36f, 0.52f}, {0.47f, 0.4f}, 0.08f, detail);
+    q.line({0.47f, 0.4f}, {0.66f, 0.66f}, 0.08f, detail);
+  });
+  glyph("shop", [](const Pen& q) {
+    q.round(0.15f, 0.08f, 0.7f, 0.56f, 0.08f, white());
+    arc(q, {0.5f, 0.64f}, 0.17f, 0, 3.1415927f);
+  });
+  glyph("exit", [](const Pen& q) {
+    stroke(q, {0.56f, 0.86f}, {0.16f, 0.86f});
+    stroke(q, {0.16f, 0.86f}, {0.16f, 0.14f});
+    stroke(q, {0.16f, 0.14f}, {0.56f, 0.14f});
+    stroke(q, {0.38f, 0.5f}, {0.74f, 0.5f});
+    q.arrow(0.66f, 0.3f, 0.3f, 0.4f, white());
+  });
+  glyph("camera", [](const Pen& q) {
+    q.round(0.06f, 0.18f, 0.88f, 0.58f, 0.1f, white());
+    q.round(0.32f, 0.7f, 0.32f, 0.14f, 0.05f, white());
+    q.circle(0.5f, 0.47f, 0.2f, detail);
+    q.circle(0.5f, 0.47f, 0.12f, white());
+  });
+  glyph("profile", [](const Pen& q) {
+    q.circle(0.5f, 0.68f, 0.2f, white());
+    q.round(0.16f, 0.08f, 0.68f, 0.38f, 0.19f, white());
+  });
+  glyph("paint", [](const Pen& q) {
+    // A painter's palette: white, with its thumb hole and four paints.
+    q.circle(0.5f, 0.5f, 0.46f, white());
+    q.circle(0.66f, 0.3f, 0.09f, detail);
+    const Color paints[] = {style::red, style::blue, style::green, style::gold};
+    for (int i = 0; i < 4; ++i) {
+      const float a = 1.2f + i * 0.9f;
+      q.circle(0.5f + std::cos(a) * 0.27f, 0.5f + std::sin(a) * 0.27f, 0.1f, paints[i]);
+    }
+  });
+  glyph("flag_finish", [](const Pen& q) {
+    stroke(q, {0.17f, 0.08f}, {0.17f, 0.92f});
+    q.round(0.22f, 0.46f, 0.7f, 0.44f, 0.04f, white());
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x)
-        q.box(0.2f + x * 0.14f, 0.5f + y * 0.1f, 0.14f, 0.1f, ((x + y) & 1) ? black() : white());
+        if ((x + y) & 1) q.box(0.22f + x * 0.14f, 0.46f + y * 0.11f, 0.14f, 0.11f, detail);
   });
-  icon("controls_buttons", [](const Pen& q) {
-    q.arrow(0.05f, 0.3f, 0.3f, 0.4f, white(), true);
-    q.arrow(0.65f, 0.3f, 0.3f, 0.4f, white());
+  glyph("controls_buttons", [](const Pen& q) {
+    q.arrow(0.04f, 0.28f, 0.32f, 0.44f, white(), true);
+    q.arrow(0.64f, 0.28f, 0.32f, 0.44f, white());
   });
-  icon("controls_wheel", [](const Pen& q) {
-    q.ring(0.5f, 0.5f, 0.44f, 0.1f, white());
-    q.line({0.1f, 0.5f}, {0.9f, 0.5f}, 0.09f, white());
-    q.line({0.5f, 0.5f}, {0.5f, 0.1f}, 0.09f, white());
+  auto wheelGlyph = [](const Pen& q) {
+    arc(q, {0.5f, 0.5f}, 0.4f, 0, 6.2831853f);
+    stroke(q, {0.12f, 0.52f}, {0.88f, 0.52f});
+    stroke(q, {0.5f, 0.5f}, {0.5f, 0.12f});
+    q.circle(0.5f, 0.5f, 0.13f, white());
+  };
+  glyph("controls_wheel", wheelGlyph);
+  glyph("arrow_right", [](const Pen& q) { q.arrow(0.26f, 0.15f, 0.54f, 0.7f, white()); });
+  glyph("arrow_left", [](const Pen& q) { q.arrow(0.2f, 0.15f, 0.54f, 0.7f, white(), true); });
+  glyph("arrow_up", [](const Pen& q) { q.tri({0.15f, 0.25f}, {0.85f, 0.25f}, {0.5f, 0.82f}, white()); });
+  glyph("arrow_down", [](const Pen& q) { q.tri({0.15f, 0.75f}, {0.5f, 0.18f}, {0.85f, 0.75f}, white()); });
+  glyph("wheel", wheelGlyph);
+  glyph("steering_wheel", wheelGlyph);
+  auto phone = [](const Pen& q, float angle, Vec2 at, Vec2 size) {
+    const Vec2 c = q.at(0.5f, 0.5f);
+    const Affine2 r = q.m * Affine2::translate(c.x, c.y) * Affine2::rotation(angle) * Affine2::translate(-c.x, -c.y);
+    const float u = q.unit(), in = 0.05f;
+    q.c.batch.shape(r, q.at(at.x, at.y), size * q.s, mul(white(), q.tint), Shape::RoundBox, 0.08f * u);
+    q.c.batch.shape(r, q.at(at.x + in, at.y + in), (size - Vec2(2 * in)) * q.s, mul(detail, q.tint), Shape::RoundBox, 0.04f * u);
+  };
+  glyph("controls_tilt", [=](const Pen& q) { phone(q, 0.35f, {0.08f, 0.3f}, {0.84f, 0.4f}); });
+  glyph("tilt_phone", [=](const Pen& q) {
+    phone(q, -0.3f, {0.32f, 0.12f}, {0.36f, 0.76f});
+    q.arrow(0.0f, 0.4f, 0.16f, 0.2f, white(), true);
+    q.arrow(0.84f, 0.4f, 0.16f, 0.2f, white());
   });
-  icon("controls_tilt", [](const Pen& q) {
-    const Affine2 r = q.m * Affine2::translate(q.at(0.5f, 0.5f).x, q.at(0.5f, 0.5f).y) * Affine2::rotation(0.35f) *
-                      Affine2::translate(-q.at(0.5f, 0.5f).x, -q.at(0.5f, 0.5f).y);
-    q.c.batch.shape(r, q.at(0.08f, 0.3f), Vec2(0.84f, 0.4f) * q.s, mul(white(), q.tint), Shape::RoundBox, 0.08f * q.unit());
-    q.c.batch.shape(r, q.at(0.16f, 0.36f), Vec2(0.68f, 0.28f) * q.s, mul(black(0.6f), q.tint), Shape::RoundBox, 0.04f * q.unit());
-  });
-  for (const char* part : {"spoiler", "rim", "exhaust", "plate", "camo", "vinyl", "decal", "tint"}) {
+  for (const char* part : {"spoiler", "exhaust", "plate", "decal", "tint"}) {
     const std::string n = part;
-    icon(part, [n](const Pen& q) {
-      if (n == "rim") {
-        q.circle(0.5f, 0.5f, 0.44f, rgba(0.12f, 0.12f, 0.14f));
-        q.circle(0.5f, 0.5f, 0.26f, rgba(0.75f, 0.77f, 0.8f));
-        q.circle(0.5f, 0.5f, 0.08f, rgba(0.3f, 0.3f, 0.35f));
-      } else if (n == "spoiler") {
-        q.round(0.08f, 0.6f, 0.84f, 0.14f, 0.05f, white());
-        q.box(0.24f, 0.3f, 0.08f, 0.32f, white());
-        q.box(0.68f, 0.3f, 0.08f, 0.32f, white());
+    glyph(part, [n](const Pen& q) {
+      if (n == "spoiler") {
+        q.round(0.06f, 0.6f, 0.88f, 0.16f, 0.06f, white());
+        stroke(q, {0.28f, 0.3f}, {0.28f, 0.62f});
+        stroke(q, {0.72f, 0.3f}, {0.72f, 0.62f});
+        q.round(0.06f, 0.2f, 0.88f, 0.12f, 0.06f, white());
       } else if (n == "exhaust") {
-        q.round(0.08f, 0.38f, 0.56f, 0.24f, 0.1f, rgba(0.75f, 0.77f, 0.8f));
-        q.circle(0.7f, 0.5f, 0.16f, rgba(0.75f, 0.77f, 0.8f));
-        q.circle(0.7f, 0.5f, 0.1f, rgba(0.15f, 0.15f, 0.18f));
+        q.round(0.06f, 0.38f, 0.58f, 0.24f, 0.1f, white());
+        q.circle(0.7f, 0.5f, 0.2f, white());
+        q.circle(0.7f, 0.5f, 0.11f, detail);
       } else if (n == "plate") {
-        q.round(0.06f, 0.3f, 0.88f, 0.4f, 0.05f, white());
-        q.box(0.06f, 0.3f, 0.14f, 0.4f, rgba(0.1f, 0.25f, 0.8f));
-        q.text("SKY", 0.56f, 0.5f, 0.22f, black());
-      } else if (n == "camo") {
-        q.circle(0.5f, 0.5f, 0.44f, rgba(0.35f, 0.42f, 0.25f));
-        q.circle(0.36f, 0.6f, 0.14f, rgba(0.5f, 0.42f, 0.26f));
-        q.circle(0.62f, 0.38f, 0.16f, rgba(0.16f, 0.18f, 0.12f));
-      } else if (n == "vinyl") {
-        q.circle(0.5f, 0.5f, 0.44f, rgba(0.2f, 0.3f, 1));
-        q.line({0.2f, 0.2f}, {0.8f, 0.8f}, 0.12f, white());
-        q.line({0.35f, 0.12f}, {0.88f, 0.65f}, 0.06f, rgba(1, 0.4f, 0.2f));
+        q.round(0.04f, 0.28f, 0.92f, 0.44f, 0.08f, white());
+        q.round(0.1f, 0.34f, 0.14f, 0.32f, 0.04f, detail);
+        q.text("SKY", 0.58f, 0.5f, 0.24f, detail, 0.6f);
       } else if (n == "decal") {
-        q.star(0.5f, 0.48f, 0.44f, white());
+        q.star(0.5f, 0.47f, 0.48f, white());
+        q.star(0.5f, 0.47f, 0.2f, detail);
       } else {
-        q.round(0.1f, 0.2f, 0.8f, 0.6f, 0.1f, rgba(0.2f, 0.25f, 0.35f, 0.85f));
-        q.line({0.2f, 0.3f}, {0.45f, 0.7f}, 0.05f, white(0.6f));
+        // Window tint: a windscreen half dark.
+        q.round(0.08f, 0.2f, 0.84f, 0.6f, 0.12f, white());
+        q.round(0.16f, 0.28f, 0.68f, 0.44f, 0.08f, detail);
+        stroke(q, {0.3f, 0.36f}, {0.46f, 0.64f});
       }
     });
   }
-  icon("mode_free", [](const Pen& q) {
-    q.ring(0.5f, 0.5f, 0.44f, 0.08f, white());
-    q.tri({0.5f, 0.88f}, {0.4f, 0.5f}, {0.6f, 0.5f}, rgba(0.95f, 0.3f, 0.2f));
-    q.tri({0.5f, 0.12f}, {0.4f, 0.5f}, {0.6f, 0.5f}, white());
+  glyph("mode_free", [](const Pen& q) {
+    arc(q, {0.5f, 0.5f}, 0.42f, 0, 6.2831853f);
+    q.tri({0.5f, 0.84f}, {0.38f, 0.5f}, {0.62f, 0.5f}, white());
+    q.tri({0.5f, 0.16f}, {0.38f, 0.5f}, {0.62f, 0.5f}, detail);
   });
-  icon("mode_classic", [=](const Pen& q) { q.star(0.5f, 0.5f, 0.44f, gold); });
-  icon("mode_timer", [](const Pen& q) {
-    q.ring(0.5f, 0.45f, 0.38f, 0.08f, white());
-    q.line({0.5f, 0.45f}, {0.5f, 0.7f}, 0.07f, white());
-    q.line({0.5f, 0.45f}, {0.66f, 0.38f}, 0.07f, white());
+  glyph("mode_classic", starGlyph);
+  auto stopwatch = [](const Pen& q) {
+    arc(q, {0.5f, 0.44f}, 0.36f, 0, 6.2831853f);
+    q.round(0.42f, 0.82f, 0.16f, 0.12f, 0.04f, white());
+    stroke(q, {0.5f, 0.44f}, {0.5f, 0.66f});
+    stroke(q, {0.5f, 0.44f}, {0.64f, 0.36f});
+  };
+  glyph("mode_timer", stopwatch);
+  glyph("timer", stopwatch);
+  glyph("clock", stopwatch);
+  glyph("mode_race", [](const Pen& q) { q.text("VS", 0.5f, 0.5f, 0.5f, white()); });
+  glyph("car", carGlyph);
+  glyph("garage", [](const Pen& q) {
+    stroke(q, {0.08f, 0.62f}, {0.5f, 0.9f});
+    stroke(q, {0.5f, 0.9f}, {0.92f, 0.62f});
+    q.round(0.14f, 0.06f, 0.72f, 0.6f, 0.06f, white());
+    q.round(0.24f, 0.06f, 0.52f, 0.42f, 0.03f, detail);
+    for (int i = 0; i < 3; ++i) q.box(0.24f, 0.16f + i * 0.1f, 0.52f, 0.035f, white(0.8f));
   });
-  icon("mode_race", [](const Pen& q) {
-    q.text("VS", 0.5f, 0.5f, 0.5f, white());
+  glyph("trophy", [](const Pen& q) {
+    q.round(0.26f, 0.44f, 0.48f, 0.48f, 0.22f, white());
+    q.box(0.26f, 0.7f, 0.48f, 0.22f, white());
+    arc(q, {0.24f, 0.68f}, 0.12f, 1.57f, 4.4f);
+    arc(q, {0.76f, 0.68f}, 0.12f, -1.26f, 1.57f);
+    stroke(q, {0.5f, 0.46f}, {0.5f, 0.24f});
+    q.round(0.26f, 0.08f, 0.48f, 0.16f, 0.05f, white());
+    q.star(0.5f, 0.68f, 0.12f, detail);
+  });
+  glyph("respawn", [](const Pen& q) {
+    // Round and back to the last checkpoint.
+    arcArrow(q, {0.5f, 0.5f}, 0.32f, -3.9f, 1.1f);
+    q.circle(0.5f, 0.5f, 0.1f, white());
+  });
+  glyph("more_games", [](const Pen& q) {
+    for (int i = 0; i < 4; ++i) q.round(0.1f + (i % 2) * 0.44f, 0.1f + (i / 2) * 0.44f, 0.36f, 0.36f, 0.1f, white());
+  });
+  glyph("mode_single", [](const Pen& q) {
+    // A helmeted driver beside a car.
+    q.circle(0.22f, 0.66f, 0.16f, white());
+    q.round(0.12f, 0.62f, 0.2f, 0.08f, 0.03f, detail);
+    q.round(0.08f, 0.1f, 0.28f, 0.4f, 0.12f, white());
+    carGlyph(Pen{q.c, q.m, q.at(0.36f, 0.0f), Vec2(0.64f, 0.64f) * q.s, q.tint});
+  });
+  glyph("mode_multi", [](const Pen& q) {
+    carGlyph(Pen{q.c, q.m, q.at(0.0f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint});
+    carGlyph(Pen{q.c, q.m, q.at(0.54f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint});
+    q.tri({0.54f, 0.94f}, {0.4f, 0.62f}, {0.54f, 0.64f}, white());
+    q.tri({0.46f, 0.42f}, {0.6f, 0.74f}, {0.46f, 0.72f}, white());
   });
   // The menu's own pictures and the run's HUD icons.
   t["logo"] = [=](const Pen& p) {
@@ -690,26 +865,9 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     q.text("STUNT", 0.5f, 0.15f, h, gold, 0.9f);
     q.text("SKY", 0.5f, 0.84f, h * 0.6f, white(), 0.9f);
   };
-  icon("more_games", [](const Pen& q) {
-    const Color cols[] = {rgba(0.95f, 0.35f, 0.3f), rgba(0.3f, 0.7f, 0.95f), rgba(0.35f, 0.85f, 0.4f), rgba(1, 0.8f, 0.2f)};
-    for (int i = 0; i < 4; ++i) q.round(0.08f + (i % 2) * 0.46f, 0.08f + (i / 2) * 0.46f, 0.38f, 0.38f, 0.1f, cols[i]);
-  });
-  icon("mode_single", [=](const Pen& q) {
-    // A helmeted driver beside a car.
-    q.circle(0.24f, 0.66f, 0.16f, rgba(0.95f, 0.3f, 0.2f));
-    q.round(0.14f, 0.6f, 0.2f, 0.08f, 0.03f, rgba(0.2f, 0.25f, 0.35f));
-    q.round(0.1f, 0.1f, 0.28f, 0.38f, 0.12f, rgba(0.95f, 0.95f, 1));
-    const Pen car{q.c, q.m, q.at(0.36f, 0.0f), Vec2(0.64f, 0.64f) * q.s, q.tint};
-    carShape(car, rgba(0.2f, 0.55f, 0.95f));
-  });
-  icon("mode_multi", [=](const Pen& q) {
-    const Pen a{q.c, q.m, q.at(0.0f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint};
-    const Pen b{q.c, q.m, q.at(0.54f, 0.05f), Vec2(0.46f, 0.46f) * q.s, q.tint};
-    carShape(a, rgba(0.95f, 0.25f, 0.2f));
-    carShape(b, rgba(0.2f, 0.55f, 0.95f));
-    q.tri({0.52f, 0.92f}, {0.4f, 0.62f}, {0.52f, 0.64f}, gold);
-    q.tri({0.48f, 0.42f}, {0.6f, 0.72f}, {0.48f, 0.7f}, gold);
-  });
+  // Art in the centred square, outside the icon style: the matchmaking
+  // burst and the radar sweep.
+  auto icon = [&t](const char* name, Painter body) { t[name] = [body](const Pen& p) { body(p.square()); }; };
   icon("vs", [](const Pen& q) {
     for (int i = 0; i < 12; ++i) {
       const float a = i * 0.5236f;
@@ -743,33 +901,17 @@ std::map<std::string, Painter, std::less<>> buildTable() {
   t["level_open"] = [=](const Pen& p) { tile(p, rgba(0.35f, 0.75f, 1), rgba(0.1f, 0.4f, 0.85f)); };
   t["level_video"] = [=](const Pen& p) {
     tile(p, rgba(0.22f, 0.26f, 0.36f), rgba(0.1f, 0.12f, 0.2f));
+    // The padlock, and a small play badge: a video opens it.
     const Pen q = p.square();
-    q.ring(0.5f, 0.6f, 0.16f, 0.06f, rgba(0.75f, 0.78f, 0.85f));
-    q.round(0.3f, 0.24f, 0.4f, 0.32f, 0.06f, rgba(0.85f, 0.87f, 0.92f));
-    q.circle(0.5f, 0.42f, 0.05f, rgba(0.2f, 0.22f, 0.3f));
-    q.circle(0.8f, 0.2f, 0.15f, rgba(0.95f, 0.25f, 0.25f));
-    q.arrow(0.76f, 0.14f, 0.1f, 0.12f, white());
+    lit(Pen{q.c, q.m, q.at(0.24f, 0.22f), q.s * 0.52f, q.tint}, lockGlyph);
+    const Pen b{q.c, q.m, q.at(0.64f, 0.04f), q.s * 0.32f, q.tint};
+    litFace(b, style::red);
+    lit(inner(b), playGlyph);
   };
   t["level_highlight"] = [=](const Pen& p) {
     p.c.batch.shape(p.m, p.o - p.s * 0.06f, p.s * 1.12f, mul(rgba(1, 0.8f, 0.2f, 0.5f), p.tint), Shape::Glow);
     p.frame(-0.02f, -0.02f, 1.04f, 1.04f, 0.17f, 0.06f, gold);
   };
-  t["clock"] = t["timer"];
-  icon("handbrake", [](const Pen& q) {
-    q.circle(0.5f, 0.5f, 0.46f, rgba(0.95f, 0.6f, 0.1f));
-    q.ring(0.5f, 0.5f, 0.34f, 0.06f, white());
-    q.text("P", 0.5f, 0.5f, 0.38f, white());
-  });
-  icon("respawn", [](const Pen& q) {
-    // A circular arrow: back to the last checkpoint.
-    for (int i = 0; i < 14; ++i) {
-      const float a0 = 0.6f + i * 0.36f, a1 = a0 + 0.4f;
-      q.line({0.5f + std::cos(a0) * 0.32f, 0.5f + std::sin(a0) * 0.32f}, {0.5f + std::cos(a1) * 0.32f, 0.5f + std::sin(a1) * 0.32f},
-             0.1f, white());
-    }
-    q.tri({0.68f, 0.6f}, {0.96f, 0.62f}, {0.82f, 0.86f}, white());
-    q.circle(0.5f, 0.5f, 0.09f, white());
-  });
   t["revive"] = [=](const Pen& p) {
     const Pen q = p.square();
     q.c.batch.shape(q.m, q.at(0.0f, 0.0f), q.s, mul(rgba(0.3f, 0.9f, 0.5f, 0.35f), q.tint), Shape::Glow);
@@ -778,15 +920,6 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     q.round(0.77f, 0.65f, 0.06f, 0.18f, 0.02f, white());
     q.round(0.71f, 0.71f, 0.18f, 0.06f, 0.02f, white());
   };
-  icon("tilt_phone", [](const Pen& q) {
-    const Vec2 c = q.at(0.5f, 0.5f);
-    const Affine2 r = q.m * Affine2::translate(c.x, c.y) * Affine2::rotation(-0.3f) * Affine2::translate(-c.x, -c.y);
-    q.c.batch.shape(r, q.at(0.32f, 0.12f), Vec2(0.36f, 0.76f) * q.s, mul(white(), q.tint), Shape::RoundBox, 0.06f * q.unit());
-    q.c.batch.shape(r, q.at(0.36f, 0.2f), Vec2(0.28f, 0.58f) * q.s, mul(black(0.6f), q.tint), Shape::RoundBox, 0.02f * q.unit());
-    q.arrow(0.02f, 0.4f, 0.16f, 0.2f, white(), true);
-    q.arrow(0.82f, 0.4f, 0.16f, 0.2f, white());
-  });
-  t["steering_wheel"] = t["wheel"];
   return t;
 }
 
@@ -838,6 +971,12 @@ void Pictures::draw(PictureContext& ctx, const std::string& name, const Affine2&
   }
   if (name == "circle" || name == "ring") {
     const Pen q = pen.square();
+    // A whole disc is a badge (icon buttons' faces, markers, swatches), lit
+    // as every badge is; a partly filled one stays a flat gauge.
+    if (name == "circle" && (fillMode == Fill::None || fill >= 1)) {
+      litFace(Pen{ctx, m, q.o, q.s, white(tint.a)}, Color{tint.r, tint.g, tint.b, 1});
+      return;
+    }
     ctx.batch.shape(m, q.o, q.s, tint, name == "ring" ? Shape::Ring : Shape::Ellipse, 0.12f * q.unit(), 0, fill, fillMode);
     return;
   }

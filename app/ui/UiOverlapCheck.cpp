@@ -46,6 +46,18 @@ bool isAncestor(const Object* a, const Object* b) {
 
 bool related(const Object* a, const Object* b) { return a == b || isAncestor(a, b) || isAncestor(b, a); }
 
+// How far a box runs past the window's edges, at most; 0 when it is inside.
+float pastScreen(Vec4 b, const UiLayout& layout) {
+  return std::max({-b.x, -b.y, b.x + b.z - static_cast<float>(layout.width()), b.y + b.w - static_cast<float>(layout.height()),
+                   0.0f});
+}
+
+std::string by(float past) {
+  char s[32];
+  std::snprintf(s, sizeof s, " by %.0f px", static_cast<double>(past));
+  return s;
+}
+
 std::string pixels(Vec4 b) {
   char s[48];
   std::snprintf(s, sizeof s, "%.0fx%.0f px", static_cast<double>(b.z), static_cast<double>(b.w));
@@ -84,12 +96,17 @@ std::vector<std::string> checkOverlaps(const UiLayout& layout, const std::vector
   const auto& nodes = layout.nodes();
   UiPointer pointer;
   std::vector<std::pair<const Object*, Vec4>> controls;
+  std::vector<const Object*> offscreen;  // controls listed as past the edge
   for (const UiNode& n : nodes) {
     if (!isPressable(*n.object)) continue;
     const Vec4 box = layout.pixelBounds(n);
     if (box.z <= 0 || box.w <= 0 || hidden(layout, static_cast<int>(&n - nodes.data()), box)) continue;
     controls.emplace_back(n.object, box);
     const std::string path = console::objectPath(*n.object);
+    if (const float past = pastScreen(box, layout); past > kSlack) {
+      out.push_back("offscreen " + path + by(past));
+      offscreen.push_back(n.object);
+    }
     if (std::any_of(adViews.begin(), adViews.end(), [&](Vec4 ad) { return overlaps(box, ad); })) {
       out.push_back("covered " + path + " by ad");
       continue;
@@ -126,6 +143,12 @@ std::vector<std::string> checkOverlaps(const UiLayout& layout, const std::vector
     if (hidden(layout, static_cast<int>(&n - nodes.data()), box)) continue;
     items.push_back({n.object, box, console::objectPath(*n.object) + " [" + img->picture + "]"});
   }
+  // A text's ink or an icon that the screen's edge cuts (a control is
+  // listed above; its own caption and icon are not listed again).
+  for (const Item& it : items)
+    if (const float past = pastScreen(it.box, layout); past > kSlack)
+      if (std::none_of(offscreen.begin(), offscreen.end(), [&](const Object* c) { return isAncestor(c, it.object); }))
+        out.push_back("offscreen " + it.label + by(past));
   for (size_t i = 0; i < textCount; ++i)
     for (const auto& [c, box] : controls)
       if (!related(c, items[i].object) && overlaps(items[i].box, box)) {

@@ -10,6 +10,10 @@
 //                                   its own
 //   overlap A and B                 two texts or icons whose ink overlaps
 //                                   (A, B: PATH "TEXT" or PATH [picture])
+//   offscreen PATH by N px          a pressable control that runs N px past
+//                                   the window's edge
+//   offscreen A by N px             a text's ink or an icon past the edge
+//                                   (not one of a listed control's own)
 // What lies wholly under a mostly opaque layer over the whole screen (a
 // popup's backdrop) is not on this screen and is not listed; under anything
 // smaller (a card over a title) it is.

@@ -15,7 +15,8 @@ namespace desktop {
 // One line per problem, in draw order, for a window of width x height:
 //   overflow PATH "TEXT" by N px
 //   under banner PATH "TEXT"
-// then what lies on controls, texts and icons (ui::checkOverlaps).
+// then what lies on controls, texts and icons and what the window's edge
+// cuts (ui::checkOverlaps).
 std::vector<std::string> checkUiText(sky::Engine& engine, Fonts& fonts, int width, int height);
 
 // Every pressable control (and a full-screen ad's close control) smaller

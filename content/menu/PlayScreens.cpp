@@ -50,7 +50,9 @@ void buildModeSelection(MenuScene& s) {
   Button* back = ui.titleBar(screen, "SELECT MODE", m, "mode_selection_back");
   back->addAction(s.pacing, "BacktoMenu");
 
-  Object* single = ui.base().node(screen, "SinglePlayer", at(0.5f, 0.48f, 620, 640, -360, 0));
+  // The cards and their select buttons below fit the shortest canvas (966
+  // units on a long phone) between the title bar and the bottom edge.
+  Object* single = ui.base().node(screen, "SinglePlayer", at(0.5f, 0.5f, 620, 600, -360, 0));
   m->glowsingleplayer = &ui.image(single, "Glow", Rect{{0, 0}, {1, 1}, {0, 0}, {48, 48}}, pic::levelHighlight, palette::gold)
                              ->object();
   ui.tile(single, "Card", stretch(), pic::modeSingle, "SINGLE PLAYER", m, "single_player_mode_selection", {},
@@ -60,7 +62,7 @@ void buildModeSelection(MenuScene& s) {
   m->modeselection_select_btn = &go->object();
   m->modeselection_select_btn->setActive(false);
 
-  Object* multi = ui.base().node(screen, "Multiplayer", at(0.5f, 0.48f, 620, 640, 360, 0));
+  Object* multi = ui.base().node(screen, "Multiplayer", at(0.5f, 0.5f, 620, 600, 360, 0));
   Button* card = ui.tile(multi, "Card", stretch(), pic::modeMulti, "MULTIPLAYER", m, "multi_player_mode_selection",
                          {}, palette::purple);
   (void)card;

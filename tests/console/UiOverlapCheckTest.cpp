@@ -96,6 +96,28 @@ TEST_F(UiOverlapCheck, TextsAndIconsThatMeetAreListedNotABadgeOnItsOwnIcon) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "under balance by //Canvas/PlusButton"), lines.end());
 }
 
+TEST_F(UiOverlapCheck, WhatTheScreensEdgeCutsIsListedOnceAndABackdropPastItIsNot) {
+  Object* c = canvas();
+  // A bar wider than the screen (a 4:3 window is narrower than the
+  // reference canvas): the bar itself is a backdrop and not listed; its
+  // PLAY button, an icon that runs past the edge and a text past the top
+  // are. The button's own caption is not listed again.
+  Object* bar = image("Bar", {960, 1005}, {2200, 150}, c);
+  Object* play = button("Play", {1990, 75}, {240, 110}, bar);  // the bar starts 140 px left of the screen
+  Object* caption = widget("Caption", {120, 55}, {240, 110}, play);
+  image("Icon", {140, 75}, {100, 100}, bar, "star");
+  Object* title = widget("Title", {300, 75}, {300, 80}, bar);
+  image("Inside", {1000, 75}, {100, 100}, bar, "coin");
+  const std::vector<ui::TextInk> texts = {{caption, {1850, 950, 120, 50}, "caption"},
+                                          {title, {500, -40, 200, 50}, "title"}};
+  EXPECT_EQ(check({}, texts),
+            (Lines{"offscreen //Canvas/Bar/Play by 50 px", "offscreen title by 40 px", "offscreen //Canvas/Bar/Icon [star] by 50 px"}));
+  // Within the slack of anti-aliased edges, nothing.
+  engine->findObject("Play")->getComponent<UiRect>()->anchoredPosition.x = 1941;
+  engine->findObject("Icon")->getComponent<UiRect>()->anchoredPosition.x = 189;
+  EXPECT_EQ(check({}, {{title, {500, -1, 200, 50}, "title"}}), Lines{});
+}
+
 TEST_F(UiOverlapCheck, TouchTargetsBelowTheMinimumAndTheSmallest) {
   Object* c = canvas();
   button("Big", {400, 400}, {200, 100}, c);

@@ -15,7 +15,7 @@ out="$(run_window --size 1280x800 --eval "pref set CurrentLvl int 0; set MenuMan
   screenshot $WORK/hud.png; active GameManager.gamePlayPanels[1]; window;
   uirect GameManager.freemodelvlgui; uirect GameManager.respawn_text;
   image GameManager.freemodelvlgui; image GameManager.respawn_text;
-  pixel GameManager.respawn_text 0.2 0.5; pixel GameManager.respawn_text 0.5 0.15;
+  pixel GameManager.respawn_text 0.2 0.5; pixel GameManager.respawn_text 0.8 0.5;
   pixel GameManager.freemodelvlgui 0.05 0.5; pixel GameManager.freemodelvlgui 0.5 0.1;
   pixel 160 480; pixel 480 480; pixel 800 480; pixel 1120 480;
   pixel 160 640; pixel 480 640; pixel 800 640; pixel 1120 640;
@@ -35,14 +35,16 @@ read -r cx cy cw ch <<<"${line[3]}"
 ((cw == ch && cw > 20)) || fail "respawn counter is not round: ${line[3]}"
 ((cx > 640 && cy < 200)) || fail "respawn counter not near the top-right: ${line[3]}"
 
-# Their colours, from the images themselves: the gold counter is opaque; the
-# level box is 92 % opaque over the scene, hence the wider tolerance.
+# Their colours, from the images themselves: the gold counter is an opaque
+# badge, lit at the top and shaded at the bottom, so halfway up, either side
+# of its digit, it is near its colour, not exactly it; the level box is 92 %
+# opaque over the scene. Hence the wider tolerances.
 read -r _ box_r box_g box_b box_a <<<"${line[4]}"
 read -r _ gold_r gold_g gold_b _ <<<"${line[5]}"
 gold="$(rgb255 "$gold_r $gold_g $gold_b")"
 box="$(rgb255 "$box_r $box_g $box_b")"
-expect_near "${line[6]}" "$gold" 12 "respawn counter left of its digit"
-expect_near "${line[7]}" "$gold" 12 "respawn counter below its digit"
+expect_near "${line[6]}" "$gold" 28 "respawn counter left of its digit"
+expect_near "${line[7]}" "$gold" 28 "respawn counter right of its digit"
 expect_near "${line[8]}" "$box" 24 "level box left of its caption"
 expect_near "${line[9]}" "$box" 24 "level box above its caption"
 

@@ -4,10 +4,11 @@
 # window: at each stop `ui check` lays the UI out with the window's font
 # atlas at the six screen sizes the game is laid out for and must list
 # nothing: no text out of its box or under a banner ad, no control under an
-# ad view or another widget, no two texts or icons on each other. At
-# 844x390, the smallest phone screen, `ui touch` must find no control under
-# 48 px on a side. The window is the small one (cheaper to draw); the checks
-# of the other sizes are pure layout.
+# ad view or another widget, no two texts or icons on each other, nothing
+# the screen's edge cuts; and the renderer knows every picture on the way.
+# At 844x390, the smallest phone screen, `ui touch` must find no control
+# under 48 px on a side. The window is the small one (cheaper to draw); the
+# checks of the other sizes are pure layout.
 source "$(dirname "$0")/../scripts/lib.bash"
 source "$(dirname "$0")/lib_window.bash"
 start_display 1280x720x24
@@ -25,8 +26,11 @@ for walk in tour panels; do
   out="$(run_window --size 844x390 --fps 15 --script "$WORK/$walk.sky")"
   reached="$(grep -c '^stop ' <<<"$out")"
   expect_eq "$reached" "$stops" "$walk: stops reached"
-  problems="$(awk '/^stop /{ at = $2 } /^size /{ size = $2 } /^(overflow|under|covered|overlap|small) /{ print at " " size ": " $0 }' <<<"$out")"
+  problems="$(awk '/^stop /{ at = $2 } /^size /{ size = $2 } /^(overflow|under|covered|overlap|offscreen|small) /{ print at " " size ": " $0 }' <<<"$out")"
   [[ -z "$problems" ]] || fail "$walk: what a player cannot read or press:"$'\n'"$problems"
+  # Every picture on the way is one the renderer draws (not a stand-in rectangle).
+  missing="$(grep 'no picture named' "$WORK/stderr" | sort -u || true)"
+  [[ -z "$missing" ]] || fail "$walk: pictures drawn as plain rectangles:"$'\n'"$missing"
   total=$((total + reached))
 done
 echo "ui check: $total screens and panels at ${#sizes[@]} sizes, all clear; every control a finger's size at 844x390"

@@ -25,6 +25,15 @@ for row in "1 timerObjForFreeRoam" "3 timerGUI"; do
     "mode $mode: the clock and the top banner shown, nothing listed"
 done
 
+# The objective bar fits the narrowest screen of them all (4:3), before a
+# classic run and through a race, where it stays up: nothing the screen's
+# edge cuts. Laid out wider than the screen, its title and PLAY were cut.
+out="$("$GAME" --headless --size 1024x768 --data-dir "$WORK/bar" --eval "
+  set MenuManager::singleModeIntValue 2; load GamePlay; frames 2; echo classic; active GameManager.objectivebarpanel; ui check
+  set MenuManager::singleModeIntValue 4; load GamePlay; frames 2; wait 22; echo race; active GameManager.objectivebarpanel
+  ui check; ui check 844x390; ui check 2400x1080" 2>&1)"
+expect_eq "$out" $'classic\ntrue\nrace\ntrue' "the objective bar up and nothing listed at 4:3"
+
 # A script with errors ends the run with status 1.
 rc=0
 errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1)" || rc=$?
