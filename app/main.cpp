@@ -10,6 +10,7 @@
 #include "app/headless/HeadlessRunner.h"
 #ifndef SKY_NO_WINDOW
 #include "app/desktop/AppIcons.h"
+#include "app/desktop/CarPicturesTool.h"
 #include "app/desktop/CarSheet.h"
 #include "app/desktop/ScenerySheet.h"
 #include "app/desktop/DesktopRunner.h"
@@ -52,6 +53,12 @@ int main(int argc, char** argv) {
     return noWindow();
 #else
     return desktop::runCarSheet(options, std::cout, std::cerr);
+#endif
+  if (std::find(options.extra.begin(), options.extra.end(), "--car-pictures") != options.extra.end())
+#ifdef SKY_NO_WINDOW
+    return noWindow();
+#else
+    return desktop::runCarPictures(options, std::cout, std::cerr);
 #endif
   if (std::find(options.extra.begin(), options.extra.end(), "--app-icons") != options.extra.end())
 #ifdef SKY_NO_WINDOW

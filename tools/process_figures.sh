@@ -2,7 +2,9 @@
 # Figures of the real executable, for the benchmark table: start-up from
 # process start to the first "Splash" frame, and peak resident memory on a
 # level 100 run, headless and in a window (under Xvfb); in a window also the
-# draw calls and triangles of that run. Prints one line per figure in the
+# draw calls and triangles of that run, and the main thread's CPU time per
+# frame for the update plus the render submission (the F3 overlay's cpu
+# line). Prints one line per figure in the
 # format bench/main.cpp reads from SKY_BENCH_EXTRA (tools/figure_rows.bash).
 # A run that fails (a non-zero exit, a crash, no first frame, no figures in
 # its output) gives no figure: its row says why, and the exit status is 1.
@@ -30,6 +32,12 @@ row 'start-up to first Splash frame, windowed' ms 1000 lower
 row 'peak memory, level 100 run, windowed' MB 180 lower
 row 'draw calls, level 100 run, windowed' n 300 lower
 row 'triangles, level 100 run, windowed' n 250000 lower
+# The CPU goals are 1.25 times the figures of the game before its world got
+# its looks (commit 3b339c1: 8.22 ms a frame, 7.74 ms of it the render
+# submission, best of 3 under llvmpipe on the 15-core build machine); a
+# slower machine measures more for both.
+row 'CPU per frame, update + render submission, level 100, windowed' ms 10.3 lower
+row 'CPU per frame, render submission, level 100, windowed' ms 9.7 lower
 
 # The run: classic level 100 as the menu leaves it; the play button of the
 # objective bar once the intro has placed the car; then driving.
@@ -83,11 +91,16 @@ peak() {
 startup 'start-up to first Splash frame, headless' "$GAME" --headless
 peak 'peak memory, level 100 run, headless' 30 "$GAME" --headless
 
+cpu_rows=(
+  'CPU per frame, update + render submission, level 100, windowed'
+  'CPU per frame, render submission, level 100, windowed'
+)
 windowed=(
   'start-up to first Splash frame, windowed'
   'peak memory, level 100 run, windowed'
   'draw calls, level 100 run, windowed'
   'triangles, level 100 run, windowed'
+  "${cpu_rows[@]}"
 )
 no_window() { for w in "${windowed[@]}"; do not_measured "$w" "$1"; done; }
 
@@ -115,17 +128,22 @@ fi
 startup 'start-up to first Splash frame, windowed' "$GAME"
 peak 'peak memory, level 100 run, windowed' 10 "$GAME"
 # What the GPU is asked for on the heaviest level: the most of a few
-# samples of the F3 overlay's figures over the autopilot's drive.
+# samples of the F3 overlay's figures over the autopilot's drive; the CPU
+# time is the mean of the samples (each a mean of 60 frames).
 rm -rf "$WORK/d"
 rc=0
 "$GAME" --data-dir "$WORK/d" --eval "$LEVEL100 8; autopilot on$(printf '; wait 3; stats%.0s' 1 2 3 4 5 6); quit" \
   >"$WORK/stats" 2>"$WORK/err" || rc=$?
 samples=$(grep -c '^draw calls' "$WORK/stats" || true)
 if ((rc != 0 || samples == 0)); then
-  for w in 'draw calls, level 100 run, windowed' 'triangles, level 100 run, windowed'; do
+  for w in 'draw calls, level 100 run, windowed' 'triangles, level 100 run, windowed' "${cpu_rows[@]}"; do
     not_measured "$w" "$(why "the run exited with status $rc after $samples samples of its figures")"
   done
 else
   figure 'draw calls, level 100 run, windowed' "$(awk '/^draw calls/ { if ($3 > m) m = $3 } END { print m + 0 }' "$WORK/stats")"
   figure 'triangles, level 100 run, windowed' "$(awk '/^draw calls/ { if ($5 > m) m = $5 } END { print m + 0 }' "$WORK/stats")"
+  # "cpu per frame T ms: update U ms + render submission S ms (...)"
+  cpu_mean() { awk -v f="$1" '/^cpu per frame/ { s += $f; n++ } END { if (n) printf "%.2f", s / n }' "$WORK/stats"; }
+  figure "${cpu_rows[0]}" "$(cpu_mean 4)"
+  figure "${cpu_rows[1]}" "$(cpu_mean 12)"
 fi

@@ -100,6 +100,7 @@ std::string usageText() {
          "       skystunt --analytics-report [--data-dir DIR] [--out FILE.svg]\n"
          "       skystunt --level-map N|park|race --out FILE.png\n"
          "       skystunt --car-sheet --out FILE.png   (the ten cars from two sides; draws with OpenGL)\n"
+         "       skystunt --car-pictures --out FILE.png   (the menus' car pictures from the car models; OpenGL)\n"
          "       skystunt --app-icons --out DIR        (the installed app's icons, 192 and 512 px; OpenGL)\n"
          "       skystunt --scenery-sheet --out FILE.png   (helicopter, balloons, obstacles, island, finish arch; OpenGL)\n"
          "       --autopilot (headless or windowed): the computer driver drives the player's car\n"

@@ -219,18 +219,23 @@ void DesktopGame::pumpEvents() {
 void DesktopGame::frame(float dt) {
   Engine& engine = session_->engine();
   const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = FrameFigures::threadCpuMs();
   pumpEvents();
   Input::of(engine).pump();
   engine.tick(dt);
   const auto t1 = std::chrono::steady_clock::now();
+  const double c1 = FrameFigures::threadCpuMs();
   audio_.update(engine);
+  const double c2 = FrameFigures::threadCpuMs();
   render();
+  const double c3 = FrameFigures::threadCpuMs();
   const auto t2 = std::chrono::steady_clock::now();
   window_.swap();
   const auto t3 = std::chrono::steady_clock::now();
   auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
   const double interval = ms(lastFrame_, t3);
   figures_.frame(interval, ms(t0, t1), ms(t1, t2));
+  figures_.cpu(c1 - c0, c3 - c2);
   lastFrame_ = t3;
   // A script's frames come as fast as they can: they teach auto nothing.
   if (!(options_.scriptFile || options_.eval))

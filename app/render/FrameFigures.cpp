@@ -1,7 +1,9 @@
 #include "app/render/FrameFigures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "app/ui/Affine2.h"
 #include "platform/render/GraphicsQuality.h"
@@ -20,6 +22,32 @@ void FrameFigures::frame(double intervalMs, double updateMs, double renderMs) {
   ++frames_;
 }
 
+void FrameFigures::cpu(double updateMs, double submitMs) {
+  cpuRunning_.update += updateMs;
+  cpuRunning_.submit += submitMs;
+  if (++cpuRunning_.frames < kCpuWindow) return;
+  cpuLast_ = cpuRunning_;
+  cpuRunning_ = {};
+}
+
+double FrameFigures::cpuUpdateMs() const {
+  const CpuSums& s = cpuLast_.frames > 0 ? cpuLast_ : cpuRunning_;
+  return s.frames > 0 ? s.update / s.frames : 0.0;
+}
+
+double FrameFigures::cpuSubmitMs() const {
+  const CpuSums& s = cpuLast_.frames > 0 ? cpuLast_ : cpuRunning_;
+  return s.frames > 0 ? s.submit / s.frames : 0.0;
+}
+
+double FrameFigures::threadCpuMs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID) && !defined(__EMSCRIPTEN__)
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+#endif
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void FrameFigures::counted(int drawCalls, long long triangles) {
   drawCalls_ = drawCalls;
   triangles_ = triangles;
@@ -28,7 +56,7 @@ void FrameFigures::counted(int drawCalls, long long triangles) {
 std::vector<std::string> FrameFigures::lines(const GameView& view, const Engine& engine, const StepCost& physics,
                                              const Host& host) const {
   const SceneRenderer::Stats& s = view.scene().stats();
-  char l[7][240];
+  char l[8][240];
   std::snprintf(l[0], sizeof l[0], "frame %.1f ms (%.0f fps)   update %.2f ms   render %.2f ms", frameMs_,
                 frameMs_ > 0 ? 1000.0 / frameMs_ : 0.0, updateMs_, renderMs_);
   std::snprintf(l[1], sizeof l[1], "draw calls %d   triangles %lld   lights %d   %s", drawCalls_, triangles_, s.lights,
@@ -42,6 +70,9 @@ std::vector<std::string> FrameFigures::lines(const GameView& view, const Engine&
                 host.width, host.height, view.effects().particleCount(), host.audio ? "on" : "silent");
   std::snprintf(l[5], sizeof l[5], "%s", GraphicsQuality::current().describe().c_str());
   std::snprintf(l[6], sizeof l[6], "scene %s   %s", engine.activeSceneName().c_str(), host.renderer.c_str());
+  const int n = cpuLast_.frames > 0 ? cpuLast_.frames : cpuRunning_.frames;
+  std::snprintf(l[7], sizeof l[7], "cpu per frame %.3f ms: update %.3f ms + render submission %.3f ms (main thread, %d frames)",
+                cpuUpdateMs() + cpuSubmitMs(), cpuUpdateMs(), cpuSubmitMs(), n);
   return std::vector<std::string>(std::begin(l), std::end(l));
 }
 

@@ -31,12 +31,19 @@ bool GameView::init(const std::string& renderer) {
   if (!ok) return false;
   software_ = TextureLibrary::isSoftwareRenderer(renderer);
   if (software_) scene_->textures().setAnisotropy(1);
+  // Software GL holds a frame's binned triangles in RAM: sent in parts of
+  // this many, the frame's peak stays a few MB (see DrawPacer).
+  if (software_) scene_->pacer().setBudget(kSoftwareTrianglesPerPart);
   fonts_->ui = fonts_->atlas.addFont(fontfiles::bold());
   fonts_->regular = fonts_->atlas.addFont(fontfiles::regular());
   fonts_->mono = fonts_->atlas.addFont(fontfiles::mono());
   if (fonts_->regular < 0) fonts_->regular = fonts_->ui;
   if (fonts_->mono < 0) fonts_->mono = fonts_->regular;
   ui_ = std::make_unique<UiRenderer>(*batch_, *fonts_);
+  // Decoded when a car picture is first drawn: most sessions never show one
+  // and should not carry its texture.
+  carPictures_ = std::make_unique<CarPictures>();
+  batch_->setPictureSource([pictures = carPictures_.get()] { return pictures->texture(); });
   return true;
 }
 
@@ -51,6 +58,8 @@ void GameView::close() {
   engine_ = nullptr;
   ads_.reset();
   ui_.reset();
+  if (batch_) batch_->setPictureSource({});
+  carPictures_.reset();
   fontTexture_.reset();
   fonts_.reset();
   batch_.reset();

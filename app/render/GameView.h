@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/render/CarPictures.h"
 #include "app/render/ConsoleOverlay.h"
 #include "app/render/EffectsRenderer.h"
 #include "app/render/FontTexture.h"
@@ -64,11 +65,13 @@ class GameView {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<FontTexture> fontTexture_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<CarPictures> carPictures_;
   UiLayout layout_;
   UiInput uiInput_;
   std::unique_ptr<HouseAdViewer> ads_;
   sky::Engine* engine_ = nullptr;
-  bool software_ = false;  // a software GL: no multisampling
+  bool software_ = false;  // a software GL: no multisampling, paced drawing
+  static constexpr long long kSoftwareTrianglesPerPart = 6000;
 };
 
 }  // namespace desktop

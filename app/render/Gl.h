@@ -39,4 +39,13 @@ inline bool hasGlExtension(const char* name) {
 #endif
 }
 
+// The depth range: GL 3.3 has it in doubles, GL ES in floats.
+inline void setDepthRange(float nearValue, float farValue) {
+#ifdef SKY_GLES
+  glDepthRangef(nearValue, farValue);
+#else
+  glDepthRange(nearValue, farValue);
+#endif
+}
+
 }  // namespace desktop

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ui/FontAtlas.h"
+#include "app/render/CarPictures.h"
 #include "content/cars/CarCatalog.h"
 #include "platform/core/Log.h"
 
@@ -378,9 +379,39 @@ void promo(const Pen& p, int n) {
   }
 }
 
+// Car number n's picture drawn from its model, at the cell's 2:1 shape and
+// centred in the box; false where there are no such pictures (no GL, or
+// they did not load) and the caller paints one.
+bool carPicture(const Pen& p, int n) {
+  if (n < 1 || n > content::kPlayerCarCount || !p.c.batch.picturesReady()) return false;
+  const float aspect = static_cast<float>(CarPictures::kCellW) / CarPictures::kCellH;
+  const Vec2 size = p.s.x / p.s.y > aspect ? Vec2(p.s.y * aspect, p.s.y) : Vec2(p.s.x, p.s.x / aspect);
+  const Vec2 lo = p.o + (p.s - size) * 0.5f;
+  p.c.batch.picture(p.m, lo, lo + size, CarPictures::cell(n), p.tint);
+  return true;
+}
+
+// The catalogue's car whose factory paint is nearest `body`: the icons that
+// show "a car" in a colour show that car.
+int carInPaint(Color body) {
+  int best = 1;
+  float nearest = 1e9f;
+  for (int n = 1; n <= content::kPlayerCarCount; ++n) {
+    const Color c = content::playerCar(n).factoryColor;
+    const float d = (c.r - body.r) * (c.r - body.r) + (c.g - body.g) * (c.g - body.g) + (c.b - body.b) * (c.b - body.b);
+    if (d < nearest) {
+      nearest = d;
+      best = n;
+    }
+  }
+  return best;
+}
+
 void carIcon(const Pen& p, int n) {
-  // Car number n of the catalogue, side on, in its own factory paint (so a
-  // car's picture and its name agree wherever both are shown).
+  // Car number n of the catalogue in its own factory paint (so a car's
+  // picture and its name agree wherever both are shown); where there is no
+  // picture of its model, a painted side view.
+  if (carPicture(p, n)) return;
   const Pen q = p.square();
   const Color body = n >= 1 && n <= content::kPlayerCarCount ? content::playerCar(n).factoryColor
                                                              : hsv(0.1f * (n - 1), 0.75f, 0.92f);
@@ -461,8 +492,11 @@ std::map<std::string, Painter, std::less<>> buildTable() {
     }
   };
 
-  // The car in its paint, for the logo and the app icon (brand art, not icons).
+  // The car in its paint, for the logo, the app icon and the revive picture
+  // (brand art, not icons): the catalogue's car in that paint, drawn from
+  // its model where the pictures are loaded.
   auto carShape = [](const Pen& q, Color body) {
+    if (carPicture(q, carInPaint(body))) return;
     q.round(0.06f, 0.3f, 0.88f, 0.22f, 0.08f, body);
     q.round(0.24f, 0.46f, 0.5f, 0.2f, 0.1f, body);
     q.round(0.3f, 0.5f, 0.18f, 0.12f, 0.04f, rgba(0.7f, 0.85f, 1));

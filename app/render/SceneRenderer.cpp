@@ -24,6 +24,9 @@ constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batc
 constexpr int kInstanceFloats = 20;  // model matrix + tint
 constexpr std::size_t kBatchAtOnceVertices = 24;
 constexpr float kOccluderAlpha = 0.3f;  // how much of a faded occluder still shows
+constexpr float kShadowStrength = 0.72f;
+constexpr float kMirrorReach = 6;       // m above a polished floor (and round it) that it mirrors
+constexpr float kMirrorFade = 1.6f;     // m below the floor over which a reflection fades out
 
 // Whether the segment a..b passes through the box.
 bool segmentHits(const Aabb& box, Vec3 a, Vec3 b) {
@@ -85,6 +88,12 @@ float clearCoatOf(const Material& m) {
   return it == m.floats.end() ? 0.0f : std::clamp(it->second, 0.0f, 1.0f);
 }
 
+float reflectivityOf(const Material& m) {
+  if (m.shader != ShaderKind::Lit) return 0;
+  const auto it = m.floats.find("_Reflectivity");
+  return it == m.floats.end() ? 0.0f : std::clamp(it->second, 0.0f, 1.0f);
+}
+
 namespace {
 
 // A sky dark enough to see stars by: the night's lighting rules apply.
@@ -137,6 +146,7 @@ void SceneRenderer::reset() {
 
 void SceneRenderer::gather(Engine& engine) {
   items_.clear();
+  mirrors_.clear();
   for (Object* o : engine.allObjects()) {
     if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
@@ -168,6 +178,12 @@ void SceneRenderer::gather(Engine& engine) {
       it.look = lookHash(*m);
       it.transparent = isTransparent(*m);
       it.casts = r->castShadows && !it.transparent;
+      it.mirror = it.transparent || m->floats.empty() ? 0.0f : reflectivityOf(*m);
+      // A stencil value per floor, 1..255.
+      if (it.mirror > 0 && mirrors_.size() < 255)
+        mirrors_.push_back({static_cast<int>(items_.size()), it.bounds.max.y, static_cast<int>(mirrors_.size()) + 1});
+      else
+        it.mirror = 0;
       items_.push_back(it);
     }
   }
@@ -178,7 +194,7 @@ void SceneRenderer::gather(Engine& engine) {
 
 bool SceneRenderer::batchedNow(const Item& it) {
   const Track& t = tracks_[it.renderer];
-  if (t.moving) return false;
+  if (t.moving || it.mirror > 0) return false;
   // Large meshes (terrain, merged track pieces) join a batch from their first
   // frame: drawn instanced first, they would sit on the GPU twice.
   return t.still >= kStillFrames || (*it.mesh)->vertices.size() >= kBatchAtOnceVertices;
@@ -263,7 +279,7 @@ void SceneRenderer::buildDynamicGroups() {
   std::unordered_map<std::uint64_t, int> index;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& it = items_[i];
-    if (batchedNow(it)) continue;
+    if (batchedNow(it) || it.mirror > 0) continue;
     std::uint64_t key = mixHash(it.look, reinterpret_cast<std::uintptr_t>(it.mesh->get()));
     key = mixHash(key, (it.transparent ? 2 : 0) | (it.casts ? 1 : 0) | (it.faded ? 4 : 0));
     auto [pos, fresh] = index.emplace(key, static_cast<int>(dynamic_.size()));
@@ -295,7 +311,7 @@ void SceneRenderer::setConstantInstance() {
   glVertexAttrib4f(8, 1, 1, 1, 1);
 }
 
-void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum) {
+long long SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum) {
   instanceData_.clear();
   for (int i : g.items) {
     const Item& it = items_[i];
@@ -305,9 +321,15 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
     const float alpha = g.faded && !depthOnly ? it.color.a * kOccluderAlpha : it.color.a;
     instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, alpha});
   }
-  if (instanceData_.empty()) return;
+  if (instanceData_.empty()) return 0;
+  if (!depthOnly) bindLook(*g.look);
+  return submitInstances(*g.mesh);
+}
+
+// Draws the mesh once per instance in instanceData_; returns the triangles drawn.
+long long SceneRenderer::submitInstances(const MeshPtr& mesh) {
   const GLsizei count = static_cast<GLsizei>(instanceData_.size() / kInstanceFloats);
-  const GpuMesh& gm = meshes_.get(*g.mesh);
+  const GpuMesh& gm = meshes_.get(mesh);
   glBindVertexArray(gm.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
@@ -318,15 +340,95 @@ void SceneRenderer::drawInstanced(const Group& g, bool depthOnly, const Frustum&
     glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 4 * k));
     glVertexAttribDivisor(4 + k, 1);
   }
-  if (!depthOnly) bindLook(*g.look);
   glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count);
-  GlStats::count(static_cast<long long>(gm.indexCount / 3) * count);
+  const long long triangles = static_cast<long long>(gm.indexCount / 3) * count;
+  GlStats::count(triangles);
+  return triangles;
 }
 
-void SceneRenderer::drawStatic(const StaticBatch& b) {
+// One item with its own model matrix, through the instanced path (its mesh's
+// vertex array may carry the instance arrays already).
+void SceneRenderer::drawOne(const Item& it, const Mat4& model) {
+  instanceData_.clear();
+  const float* m = &model[0][0];
+  instanceData_.insert(instanceData_.end(), m, m + 16);
+  instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, it.color.a});
+  submitInstances(*it.mesh);
+}
+
+// Whether the bound framebuffer has stencil planes (the post pass's target
+// has; the window's own has none).
+bool SceneRenderer::stencilReady(GLint target) const {
+  if (target == 0) return false;
+  GLint type = GL_NONE;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  if (type == GL_NONE) return false;
+  GLint bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+  return bits > 0;
+}
+
+// A polished floor mirrors what stands on it: whatever is above its plane
+// is drawn again reflected through it, only where the floor itself shows
+// (the stencil value it wrote, which anything drawn in front cleared),
+// blended over the floor by its reflectivity and fading with depth. The
+// floor's pixels first get the far depth (the reflection lies below the
+// floor it is seen in and would fail the depth test against it), and get
+// the floor's own depth back afterwards.
+void SceneRenderer::drawReflections(const Frustum& frustum) {
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  const GLint mirrorUniform = surface_.uniform("uMirror");
+  auto floorDepth = [this](const Item& floor, bool far) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    if (far) setDepthRange(1, 1);
+    drawOne(floor, floor.model);
+    setDepthRange(0, 1);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  };
+  for (const Mirror& mr : mirrors_) {
+    const Item& floor = items_[mr.item];
+    glStencilFunc(GL_EQUAL, mr.stencil, 0xFF);
+    floorDepth(floor, true);
+
+    const Mat4 flip = glm::translate(Mat4(1), Vec3(0, 2 * mr.plane, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
+    const Vec3 lo(floor.bounds.min.x - kMirrorReach, mr.plane - 0.02f, floor.bounds.min.z - kMirrorReach);
+    const Vec3 hi(floor.bounds.max.x + kMirrorReach, mr.plane + kMirrorReach, floor.bounds.max.z + kMirrorReach);
+    // Mirrored, a front face winds the other way; the shadow map knows
+    // nothing below the floor. Opaque things first, then glass.
+    glFrontFace(GL_CCW);
+    glUniform1f(surface_.uniform("uShadowStrength"), 0.0f);
+    glUniform3f(mirrorUniform, floor.mirror, mr.plane, kMirrorFade);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool glass : {false, true}) {
+      glDepthMask(glass ? GL_FALSE : GL_TRUE);
+      for (const Item& it : items_) {
+        if (it.mirror > 0 || it.transparent != glass || it.faded) continue;
+        if (it.bounds.min.y < lo.y || it.bounds.min.y > hi.y || glm::any(glm::greaterThan(lo, it.bounds.max)) ||
+            glm::any(glm::lessThan(hi, it.bounds.min)))
+          continue;
+        const Mat4 model = flip * it.model;
+        if (!frustum.visible(Aabb::transformed((*it.mesh)->boundsMin, (*it.mesh)->boundsMax, model))) continue;
+        bindLook(*it.material);
+        drawOne(it, model);
+      }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glUniform3f(mirrorUniform, 0, 0, 1);
+    glUniform1f(surface_.uniform("uShadowStrength"), shadowsOn_ ? kShadowStrength : 0.0f);
+    glFrontFace(GL_CW);
+    floorDepth(floor, false);
+  }
+}
+
+long long SceneRenderer::drawStatic(const StaticBatch& b) {
   glBindVertexArray(b.gpu.vao);
   glDrawElements(GL_TRIANGLES, b.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
   GlStats::count(b.gpu.indexCount / 3);
+  return b.gpu.indexCount / 3;
 }
 
 void SceneRenderer::renderShadows(const RenderPipelineAsset& pipeline, Vec3 sunDir) {
@@ -445,7 +547,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   const Color clear = cam->clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const bool reflect = !mirrors_.empty() && stencilReady(target);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (reflect ? GL_STENCIL_BUFFER_BIT : 0));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -472,7 +575,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   const Vec3 amb = rgb(rs.ambient);
   glUniform3f(surface_.uniform("uAmbientSky"), amb.x, amb.y, amb.z);
   glUniform3f(surface_.uniform("uAmbientGround"), amb.x * 0.55f, amb.y * 0.5f, amb.z * 0.45f);
-  glUniform1f(surface_.uniform("uShadowStrength"), shadowsOn_ ? 0.72f : 0.0f);
+  glUniform1f(surface_.uniform("uShadowStrength"), shadowsOn_ ? kShadowStrength : 0.0f);
+  glUniform3f(surface_.uniform("uMirror"), 0, 0, 1);
   const float texel = shadowsOn_ ? 1.0f / static_cast<float>(shadow_.resolution()) : 0.0f;
   glUniform2f(surface_.uniform("uShadowTexel"), texel, texel);
   glUniform3f(surface_.uniform("uCamPos"), view_.position.x, view_.position.y, view_.position.z);
@@ -503,15 +607,34 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
 
-  // Opaque first, front to back enough through the depth test.
+  // Opaque first, front to back enough through the depth test. Polished
+  // floors go first and mark their pixels in the stencil; whatever is drawn
+  // in front of them afterwards clears the mark.
+  if (reflect) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xFF);
+  }
+  for (const Mirror& mr : mirrors_) {
+    const Item& floor = items_[mr.item];
+    if (!frustum.visible(floor.bounds)) continue;
+    glStencilFunc(GL_ALWAYS, mr.stencil, 0xFF);
+    bindLook(*floor.material);
+    drawOne(floor, floor.model);
+  }
+  if (reflect) glStencilFunc(GL_ALWAYS, 0, 0xFF);
   setConstantInstance();
   for (auto& [k, b] : statics_) {
     if (b.transparent || !frustum.visible(b.bounds)) continue;
     bindLook(b.look);
-    drawStatic(b);
+    pacer_.drew(drawStatic(b));
   }
   for (const Group& g : dynamic_)
-    if (!g.transparent) drawInstanced(g, false, frustum);
+    if (!g.transparent) pacer_.drew(drawInstanced(g, false, frustum));
+  if (reflect) {
+    drawReflections(frustum);
+    glDisable(GL_STENCIL_TEST);
+  }
 
   // The sky fills what is left, at the far plane.
   if (hasSky) {
@@ -562,9 +685,9 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
       if (f.batch) {
         setConstantInstance();
         bindLook(f.batch->look);
-        drawStatic(*f.batch);
+        pacer_.drew(drawStatic(*f.batch));
       } else {
-        drawInstanced(*f.group, false, frustum);
+        pacer_.drew(drawInstanced(*f.group, false, frustum));
       }
     }
     glDepthMask(GL_TRUE);
@@ -572,6 +695,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
     glEnable(GL_CULL_FACE);
   }
   glBindVertexArray(0);
+  pacer_.endFrame();
   if (frame_ % 600 == 0) meshes_.collect();
 }
 

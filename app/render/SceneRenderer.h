@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/render/DrawPacer.h"
 #include "app/render/Frustum.h"
 #include "app/render/GlShader.h"
 #include "app/render/MeshCache.h"
@@ -47,6 +48,9 @@ struct ViewInfo {
 // The material's clear coat ("_ClearCoat", 0..1): how much of the sky its
 // glossy coat mirrors.
 float clearCoatOf(const sky::Material& m);
+// The material's reflectivity ("_Reflectivity", 0..1): a flat floor that
+// mirrors what stands on it (the showroom's); 0 for everything else.
+float reflectivityOf(const sky::Material& m);
 
 class SceneRenderer {
  public:
@@ -58,6 +62,7 @@ class SceneRenderer {
   void render(sky::Engine& engine, int width, int height, const sky::RenderPipelineAsset& pipeline);
   const ViewInfo& view() const { return view_; }
   TextureLibrary& textures() { return textures_; }
+  DrawPacer& pacer() { return pacer_; }
 
   struct Stats {
     int renderers = 0;
@@ -83,6 +88,14 @@ class SceneRenderer {
     bool transparent;
     bool casts;
     bool faded = false;  // stands between the camera and its car: drawn see-through
+    float mirror = 0;    // a polished floor's reflectivity: drawn with what stands on it mirrored
+  };
+  // A flat polished floor (a material with "_Reflectivity"): the plane is
+  // its top; `stencil` marks its pixels.
+  struct Mirror {
+    int item;
+    float plane;
+    int stencil;
   };
   struct Track {
     sky::Ref<sky::MeshRenderer> ref;
@@ -114,8 +127,13 @@ class SceneRenderer {
   void buildStaticBatches();
   void buildDynamicGroups();
   void bindLook(const sky::Material& m);
-  void drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum);
-  void drawStatic(const StaticBatch& b);
+  // Both return the triangles drawn.
+  long long drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum);
+  long long drawStatic(const StaticBatch& b);
+  void drawOne(const Item& it, const sky::Mat4& model);
+  long long submitInstances(const sky::MeshPtr& mesh);
+  bool stencilReady(GLint target) const;
+  void drawReflections(const Frustum& frustum);
   void setConstantInstance();
   void renderShadows(const sky::RenderPipelineAsset& pipeline, sky::Vec3 sunDir);
 
@@ -134,10 +152,12 @@ class SceneRenderer {
   MeshCache meshes_;
   TextureLibrary textures_;
   ShadowMap shadow_;
+  DrawPacer pacer_;
   sky::Mat4 shadowMatrix_{1.0f};
   bool shadowsOn_ = false;
 
   std::vector<Item> items_;
+  std::vector<Mirror> mirrors_;
   std::unordered_map<const sky::MeshRenderer*, Track> tracks_;
   std::unordered_map<std::uint64_t, StaticBatch> statics_;
   std::vector<Group> dynamic_;

@@ -65,6 +65,7 @@ uniform vec3 uSkyColor;
 uniform vec3 uSkyZenith;
 uniform float uTime;
 uniform float uClearCoat;     // 0 none .. 1 a full glossy coat that mirrors the sky
+uniform vec3 uMirror;         // a reflection in a polished floor: opacity (0: not one), the floor's height, fade depth
 // Point and spot lights near the camera: position and range; colour times
 // intensity and the cosine of the cone's edge (-1: no cone); the cone's axis.
 const int kMaxLights = 12;
@@ -178,7 +179,11 @@ void main() {
     }
   }
   float f = uFog.z * clamp((camDist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, f), albedo.a);
+  // A reflection fades out with its depth below the floor, as a polished
+  // floor's own blur would blur it away.
+  float alpha = albedo.a;
+  if (uMirror.x > 0.0) alpha *= uMirror.x * clamp(1.0 - (uMirror.y - vWorld.y) / uMirror.z, 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, f), alpha);
 }
 )";
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 
 #include <stb_truetype.h>
@@ -118,9 +116,8 @@ struct BoldFont {
   stbtt_fontinfo info{};
   bool ok = false;
   BoldFont() {
-    std::ifstream in(fontfiles::bold(), std::ios::binary);
-    if (!in) return;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes = fontfiles::read(fontfiles::bold());
+    if (bytes.empty()) return;
     ok = stbtt_InitFont(&info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0)) != 0;
   }
 };

@@ -1,5 +1,7 @@
 #include "app/render/UiBatch.h"
 
+#include <utility>
+
 #include "app/render/GlStats.h"
 
 namespace desktop {
@@ -37,6 +39,7 @@ in vec4 vParams;
 in vec2 vFill;
 out vec4 fragColor;
 uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
 
 float roundBox(vec2 p, vec2 b, float r) {
   r = min(r, min(b.x, b.y));
@@ -113,6 +116,10 @@ void main() {
   } else if (kind == 12) {
     float r = min(b.x, b.y);
     alpha = clamp(0.5 - star(vec2(p.x, p.y), r, 0.45), 0.0, 1.0);
+  } else if (kind == 13) {
+    // Premultiplied texels filter cleanly; the blend wants them straight.
+    vec4 t = texture(uPicture, vLocal);
+    c *= vec4(t.rgb / max(t.a, 0.004), t.a);
   }
   fragColor = vec4(c.rgb, c.a * alpha);
   if (fragColor.a <= 0.002) discard;
@@ -143,6 +150,7 @@ bool UiBatch::init() {
   glBindVertexArray(0);
   shader_.use();
   glUniform1i(shader_.uniform("uAtlas"), 0);
+  glUniform1i(shader_.uniform("uPicture"), 1);
   return ok;
 }
 
@@ -203,6 +211,32 @@ void UiBatch::glyph(const Affine2& m, sky::Vec2 mn, sky::Vec2 mx, float u0, floa
   vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
+void UiBatch::picture(const Affine2& m, sky::Vec2 mn, sky::Vec2 mx, sky::Vec4 uv, sky::Color color) {
+  if (color.a <= 0.001f || !pictures_) return;
+  const sky::Vec2 corners[4] = {{mn.x, mn.y}, {mx.x, mn.y}, {mx.x, mx.y}, {mn.x, mx.y}};
+  const float us[4] = {uv.x, uv.z, uv.z, uv.x}, vs[4] = {uv.w, uv.w, uv.y, uv.y};
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const sky::Vec2 px = m.apply(corners[i]);
+    v[i] = {px.x, px.y, us[i], vs[i], 1, 1, color.r, color.g, color.b, color.a, static_cast<float>(Shape::Picture), 0, 0, 0, 1, 0};
+  }
+  vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+}
+
+void UiBatch::setPictureSource(std::function<GLuint()> source) {
+  pictureSource_ = std::move(source);
+  pictures_ = 0;
+}
+
+bool UiBatch::picturesReady() {
+  // Asked once: a source that has nothing gives nothing again.
+  if (pictureSource_) {
+    pictures_ = pictureSource_();
+    pictureSource_ = nullptr;
+  }
+  return pictures_ != 0;
+}
+
 void UiBatch::triangle(const Affine2& m, sky::Vec2 p0, sky::Vec2 p1, sky::Vec2 p2, sky::Color c) {
   if (c.a <= 0.001f) return;
   for (const sky::Vec2& p : {p0, p1, p2}) {
@@ -222,6 +256,11 @@ void UiBatch::flush(GLuint atlas) {
   glUniform2f(shader_.uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas);
+  if (pictures_) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, pictures_);
+    glActiveTexture(GL_TEXTURE0);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

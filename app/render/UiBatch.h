@@ -8,6 +8,7 @@
 // maps them to window pixels (y down); the shader works in pixels.
 #include "app/render/Gl.h"
 
+#include <functional>
 #include <vector>
 
 #include "app/ui/Affine2.h"
@@ -32,6 +33,7 @@ enum class Shape {
   Triangle = 10,  // pointing to +x
   Glow = 11,      // radial fade
   Star = 12,      // five points
+  Picture = 13,   // samples the picture texture (premultiplied colour and alpha)
 };
 
 enum class Fill { None = 0, Horizontal = 1, Radial = 2, Vertical = 3 };
@@ -50,6 +52,15 @@ class UiBatch {
                 float a = 0);
   // A glyph quad: box in frame units (y up), atlas coordinates.
   void glyph(const Affine2& m, sky::Vec2 min, sky::Vec2 max, float u0, float v0, float u1, float v1, sky::Color color);
+  // A quad of the picture texture (the cars drawn from their models): box in
+  // frame units (y up), texture coordinates (u0, v0, u1, v1) with rows
+  // running down. Only while picturesReady().
+  void picture(const Affine2& m, sky::Vec2 min, sky::Vec2 max, sky::Vec4 uv, sky::Color color);
+  // Where the picture texture comes from: `source` is asked once, when a
+  // picture is first wanted, and gives 0 when there is none.
+  void setPictureSource(std::function<GLuint()> source);
+  // Whether picture() can draw now (asks the source on the first call).
+  bool picturesReady();
   // A filled triangle with no edge smoothing (arrows, chevrons).
   void triangle(const Affine2& m, sky::Vec2 p0, sky::Vec2 p1, sky::Vec2 p2, sky::Color color);
 
@@ -74,6 +85,8 @@ class UiBatch {
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
   int width_ = 0, height_ = 0;
+  std::function<GLuint()> pictureSource_;
+  GLuint pictures_ = 0;
 };
 
 }  // namespace desktop

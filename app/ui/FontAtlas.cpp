@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
+#include "app/ui/FontFiles.h"
 #include "platform/core/Log.h"
 
 namespace desktop {
@@ -22,13 +21,12 @@ FontAtlas::FontAtlas() = default;
 FontAtlas::~FontAtlas() = default;
 
 int FontAtlas::addFont(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto f = std::make_unique<FontData>();
+  f->bytes = fontfiles::read(path);
+  if (f->bytes.empty()) {
     sky::logError("text: cannot read font " + path + " (install fonts-dejavu-core)");
     return -1;
   }
-  auto f = std::make_unique<FontData>();
-  f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!stbtt_InitFont(&f->info, f->bytes.data(), stbtt_GetFontOffsetForIndex(f->bytes.data(), 0))) {
     sky::logError("text: " + path + " is not a usable TrueType font");
     return -1;

@@ -327,6 +327,8 @@ void WebGame::frame() {
   resize();
   tick(framesDrawn_ == 0 ? 0.0f : dt, true);
   figures_.frame(interval, updateMs_, renderMs_);
+  // The page's one thread does it all: its clock is the CPU time.
+  figures_.cpu(updateMs_, renderMs_);
   if (!background_) {
     GraphicsQuality& q = GraphicsQuality::current();
     if (q.frameMeasured(interval, session_->engine().activeSceneName() == "GamePlay"))

@@ -15,14 +15,18 @@ void CollisionMesh::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 }
 
 void MeshBuilder::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec2 (&uv)[4], Color tint) {
-  sky::Mesh& m = *mesh_;
-  const auto base = static_cast<std::uint32_t>(m.vertices.size());
   Vec3 n = glm::cross(b - a, c - a);
   const float len = glm::length(n);
   n = len > 1e-8f ? n / len : Vec3(0, 1, 0);
+  addQuad(a, b, c, d, uv, {n, n, n, n}, tint);
+}
+
+void MeshBuilder::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec2 (&uv)[4], const Vec3 (&normals)[4], Color tint) {
+  sky::Mesh& m = *mesh_;
+  const auto base = static_cast<std::uint32_t>(m.vertices.size());
   for (Vec3 v : {a, b, c, d}) m.vertices.push_back(v);
   for (int i = 0; i < 4; ++i) {
-    m.normals.push_back(n);
+    m.normals.push_back(normals[i]);
     m.uvs.push_back(uv[i]);
     m.colors.push_back(tint);
   }

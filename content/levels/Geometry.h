@@ -38,6 +38,9 @@ class MeshBuilder {
   // A quad a-b-c-d, counter-clockwise seen from its front, with its own
   // flat normal; `uv` gives the four texture coordinates.
   void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec2 (&uv)[4], Color tint = {1, 1, 1, 1});
+  // The same with a normal per corner: a surface shaded smoothly across the
+  // quads that share its edges.
+  void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec2 (&uv)[4], const Vec3 (&normals)[4], Color tint = {1, 1, 1, 1});
   // A primitive placed by `m` and tinted.
   void add(const sky::Mesh& part, const Mat4& m, Color tint = {1, 1, 1, 1});
   // A part placed by `m` that keeps its own vertex colours (white if none).

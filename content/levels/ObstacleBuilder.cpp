@@ -85,13 +85,14 @@ Object* buildObstacle(Engine& e, Object* parent, const Obstacle& o, MeshBuilder&
   body->mass = 500;
 
   MeshBuilder look;
+  int arms = 0;
   MaterialPtr material = palette::obstacleRed();
   const Color white{1, 1, 1, 1};
   switch (o.shape) {
     case ObstacleShape::Spinner:
     case ObstacleShape::Propeller: {
       const bool prop = o.shape == ObstacleShape::Propeller;
-      const int arms = prop ? 3 : armsFor(o.component);
+      arms = prop ? 3 : armsFor(o.component);
       const bool balls = o.component.find("ball") != std::string::npos;
       const Vec3 armSize = prop ? Vec3(1.3f, o.reach, 0.15f) : Vec3(0.6f, o.reach, 0.6f);
       for (int i = 0; i < arms; ++i) {
@@ -165,7 +166,7 @@ Object* buildObstacle(Engine& e, Object* parent, const Obstacle& o, MeshBuilder&
       break;
     }
   }
-  dressObstacle(o, look);
+  dressObstacle(o, arms, material->mainTexture.empty(), look);
   auto* r = root->addComponent<MeshRenderer>();
   r->mesh = look.finish();
   r->setSharedMaterial(material);

@@ -10,12 +10,14 @@ using sky::ShaderKind;
 
 namespace {
 
+// clearCoat: a glossy coat over the paint that mirrors the sky (0..1).
 MaterialPtr make(const char* name, Color c, std::string_view texture = {}, ShaderKind shader = ShaderKind::Lit,
-                 float metallic = 0, float smoothness = 0.3f) {
+                 float metallic = 0, float smoothness = 0.3f, float clearCoat = 0) {
   auto m = sky::makeMaterial(name, c, shader);
   m->mainTexture = std::string(texture);
   m->metallic = metallic;
   m->smoothness = smoothness;
+  if (clearCoat > 0) m->floats["_ClearCoat"] = clearCoat;
   return m;
 }
 
@@ -41,10 +43,12 @@ SKY_PALETTE(coin, "Gold", {1, 0.82f, 0.2f, 1}, textures::Coin, ShaderKind::Lit, 
 SKY_PALETTE(sparkle, "Sparkle", {1, 0.95f, 0.6f, 0.9f}, textures::Sparkle, ShaderKind::Transparent)
 SKY_PALETTE(tyre, "Tyre Rubber", {0.12f, 0.12f, 0.13f, 1}, textures::Tyre)
 SKY_PALETTE(rock, "Rock", {0.55f, 0.5f, 0.45f, 1}, textures::Rock)
-SKY_PALETTE(obstacleRed, "Obstacle Red", {0.85f, 0.15f, 0.12f, 1}, {}, ShaderKind::Lit, 0.3f, 0.5f)
-SKY_PALETTE(obstacleOrange, "Obstacle Orange", {1, 0.55f, 0.1f, 1}, textures::Hazard)
-SKY_PALETTE(obstacleBlue, "Obstacle Blue", {0.15f, 0.45f, 0.95f, 1}, {}, ShaderKind::Lit, 0.4f, 0.6f)
-SKY_PALETTE(obstacleMetal, "Obstacle Metal", {0.6f, 0.62f, 0.66f, 1}, {}, ShaderKind::Lit, 0.9f, 0.7f)
+// Moving obstacles: enamelled steel under a clear coat, and bare machined
+// steel; their bolts, bands and hubs are tinted parts of the same mesh.
+SKY_PALETTE(obstacleRed, "Obstacle Red", {0.85f, 0.15f, 0.12f, 1}, {}, ShaderKind::Lit, 0.3f, 0.6f, 0.55f)
+SKY_PALETTE(obstacleOrange, "Obstacle Orange", {1, 0.55f, 0.1f, 1}, textures::Hazard, ShaderKind::Lit, 0.1f, 0.55f, 0.45f)
+SKY_PALETTE(obstacleBlue, "Obstacle Blue", {0.15f, 0.45f, 0.95f, 1}, {}, ShaderKind::Lit, 0.4f, 0.65f, 0.55f)
+SKY_PALETTE(obstacleMetal, "Obstacle Metal", {0.6f, 0.62f, 0.66f, 1}, {}, ShaderKind::Lit, 0.9f, 0.75f, 0.35f)
 
 #undef SKY_PALETTE
 

@@ -60,11 +60,15 @@ void meshCollider(Object* o, CollisionMesh&& cm) {
 // starts with a nose instead of a wall: its first edge slopes down and back
 // over kNoseLength toward the gap, so a car that comes up short, wheels
 // below the top, is lifted onto the deck rather than wedged against it.
+// The top is shaded smoothly along the section (a normal per sample from
+// the centre line's slope and the bank), so pitch and bank changes where
+// pieces meet show no facet; curb runs are closed at their ends (drawn
+// only: the collider keeps the top and the inner face).
 void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuilder& beams, MeshBuilder& curbs,
                   CollisionMesh& collide) {
   const Vec3 up(0, 1, 0);
   struct Edge {
-    Vec3 c, rb, ub;
+    Vec3 c, rb, ub, n;
     float hw;
     bool curbs, narrow;
   };
@@ -73,7 +77,12 @@ void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuil
     const float b = glm::radians(p.bank);
     const Vec3 r = rightOf(p.heading), f = forwardOf(p.heading);
     const Vec3 rb = r * std::cos(b) - up * std::sin(b);
-    edges.push_back({p.position, rb, glm::cross(f, rb), p.width * 0.5f, p.curbs, p.width < 7.5f});
+    edges.push_back({p.position, rb, glm::cross(f, rb), {}, p.width * 0.5f, p.curbs, p.width < 7.5f});
+  }
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Vec3 along = edges[std::min(i + 1, edges.size() - 1)].c - edges[i > 0 ? i - 1 : 0].c;
+    const Vec3 n = glm::cross(along, edges[i].rb);
+    edges[i].n = glm::length(n) > 1e-6f ? glm::normalize(n) : edges[i].ub;
   }
   float v = 0;
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
@@ -84,7 +93,7 @@ void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuil
     const Vec3 L0 = a.c - a.rb * a.hw, R0 = a.c + a.rb * a.hw, L1 = b.c - b.rb * b.hw, R1 = b.c + b.rb * b.hw;
     const Vec3 down(0, -kDeckThickness, 0);
     MeshBuilder& top = a.narrow && b.narrow ? beams : deck;
-    top.addQuad(L0, L1, R1, R0, {{0, v}, {0, v1}, {1, v1}, {1, v}});
+    top.addQuad(L0, L1, R1, R0, {{0, v}, {0, v1}, {1, v1}, {1, v}}, {a.n, b.n, b.n, a.n});
     collide.addQuad(L0, L1, R1, R0);
     const Vec2 sideUv[4] = {{0, v}, {0, v1}, {0.1f, v1}, {0.1f, v}};
     beams.addQuad(R0, R1, R1 + down, R0 + down, sideUv);
@@ -127,6 +136,17 @@ void buildSection(const DeckSection& s, bool ramped, MeshBuilder& deck, MeshBuil
       curbs.addQuad(C0, C0 - a.ub * kCurbHeight, C1 - b.ub * kCurbHeight, C1, uv);
       collide.addQuad(C0, C1, D1, D0);
       collide.addQuad(C0, C0 - a.ub * kCurbHeight, C1 - b.ub * kCurbHeight, C1);
+      // A run's first and last quads are capped.
+      const bool first = i == 0 || !edges[i - 1].curbs, last = i + 2 == edges.size() || !edges[i + 2].curbs;
+      const Vec2 capUv[4] = {{0, cu0}, {1, cu0}, {1, cu0}, {0, cu0}};
+      if (first) {
+        curbs.addQuad(A0, B0, B0 - a.ub * kCurbHeight, A0 - a.ub * kCurbHeight, capUv);
+        curbs.addQuad(C0, D0, D0 - a.ub * kCurbHeight, C0 - a.ub * kCurbHeight, capUv);
+      }
+      if (last) {
+        curbs.addQuad(B1, A1, A1 - b.ub * kCurbHeight, B1 - b.ub * kCurbHeight, capUv);
+        curbs.addQuad(D1, C1, C1 - b.ub * kCurbHeight, D1 - b.ub * kCurbHeight, capUv);
+      }
     }
     v = v1;
   }

@@ -19,6 +19,8 @@ constexpr float kLampHeight = 6.5f;  // above the deck top
 constexpr float kLampReach = 24;     // metres of light
 constexpr float kGantryAhead = 8;
 constexpr float kArchAhead = 4;
+constexpr float kJointHalf = 0.3f;    // m along the deck either side of a joint
+constexpr float kJointLift = 0.025f;  // m the plate stands proud of the deck top
 constexpr Color kPaintRed{0.85f, 0.12f, 0.1f, 1};
 constexpr Color kPaintDark{0.25f, 0.26f, 0.3f, 1};
 
@@ -118,6 +120,45 @@ void edges(const DeckSection& s, MeshBuilder& trim, float thickness) {
   }
 }
 
+// Steel joint plates across the deck where two pieces meet and at both ends
+// of a section. The deck is one surface where pieces meet, but a change of
+// slope, bank or width there reads as a seam; a plate with its rubber gap
+// makes it a joint, as on a bridge. At a section's ends the plate reaches
+// over the edge that a turntable's disc or the open air meets. Drawn only,
+// a few centimetres proud of the top.
+void joints(const LevelLayout& L, MeshBuilder& trim) {
+  const Color plate{0.42f, 0.44f, 0.48f, 1}, rubber{0.07f, 0.07f, 0.08f, 1};
+  std::vector<std::pair<int, int>> at;
+  for (const Piece& p : L.pieces)
+    if (p.section >= 0 && p.section < static_cast<int>(L.sections.size()))
+      for (int k : {p.firstSample, p.lastSample}) at.emplace_back(p.section, k);
+  for (int i = 0; i < static_cast<int>(L.sections.size()); ++i)
+    if (!L.sections[i].samples.empty())
+      for (int k : {0, static_cast<int>(L.sections[i].samples.size()) - 1}) at.emplace_back(i, k);
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  for (const auto& [section, k] : at) {
+    const auto& samples = L.sections[section].samples;
+    if (k < 0 || k >= static_cast<int>(samples.size()) || samples.size() < 2) continue;
+    const TrackSample& s = samples[k];
+    const Across a = acrossOf(s);
+    const Vec3 along = glm::normalize(samples[std::min<std::size_t>(k + 1, samples.size() - 1)].position -
+                                      samples[k > 0 ? k - 1 : 0].position);
+    const Vec3 up = glm::normalize(glm::cross(along, a.right));
+    const float hw = s.width * 0.5f;
+    auto slab = [&](float half, float lift, float width, Color tint) {
+      const Vec3 c = s.position + up * lift, r = a.right * width, f = along * half, d = up * lift;
+      face(trim, c - r - f, c - r + f, c + r + f, c + r - f, up, tint);
+      face(trim, c - r - f, c + r - f, c + r - f - d, c - r - f - d, -along, tint);
+      face(trim, c - r + f, c + r + f, c + r + f - d, c - r + f - d, along, tint);
+      face(trim, c - r - f, c - r + f, c - r + f - d, c - r - f - d, -a.right, tint);
+      face(trim, c + r - f, c + r + f, c + r + f - d, c + r - f - d, a.right, tint);
+    };
+    slab(kJointHalf, kJointLift, hw, plate);
+    slab(0.04f, kJointLift + 0.004f, hw, rubber);
+  }
+}
+
 // Under a kicker: side walls from its rising deck down to the slab below
 // the run-in, and a striped face under the lip, so it reads as a solid ramp.
 void kickerBody(const LevelLayout& L, const Piece& piece, MeshBuilder& body, MeshBuilder& lips, float thickness) {
@@ -213,6 +254,7 @@ void dressTrack(Engine& e, Object* root, const LevelLayout& L, float thickness) 
       side = -side;
     }
   }
+  joints(L, trim);
   for (const Piece& p : L.pieces)
     if (p.kind == PieceKind::Jump) kickerBody(L, p, body, lips, thickness);
   for (Transform* child : root->transform().children()) {
@@ -233,37 +275,88 @@ void dressTrack(Engine& e, Object* root, const LevelLayout& L, float thickness) 
   drawn(e, dressing, "Finish Arch", checks, palette::finishBanner());
 }
 
-void dressObstacle(const Obstacle& o, MeshBuilder& look) {
+namespace {
+
+// Bolt heads in a ring of `radius` on the plane through `frame`'s origin
+// that its z axis faces, standing out toward -z (the side the car sees).
+void boltRing(MeshBuilder& look, const Mat4& frame, float radius, int n, float size, Color tint) {
+  static const auto bolt = Mesh::cylinder(1, 1, 6);
+  const Mat4 facing = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    const float a = 6.2832f * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+    const Vec3 p(std::cos(a) * radius, std::sin(a) * radius, -size * 0.5f);
+    look.add(*bolt, frame * glm::translate(Mat4(1), p) * facing * glm::scale(Mat4(1), Vec3(size, size, size)), tint);
+  }
+}
+
+// Black and yellow hazard bands round a bar of cross-section `section`
+// (x, z) from `from` to `to` along its local y, a hair proud of it.
+void hazardBands(MeshBuilder& look, const Mat4& bar, Vec2 section, float from, float to, int bands) {
+  const Color yellow{1, 0.8f, 0.1f, 1}, black{0.08f, 0.08f, 0.09f, 1};
+  if (to <= from || bands < 1) return;
+  const float h = (to - from) / static_cast<float>(bands);
+  for (int k = 0; k < bands; ++k)
+    look.add(*Mesh::box({section.x + 0.04f, h, section.y + 0.04f}),
+             bar * glm::translate(Mat4(1), Vec3(0, from + h * (static_cast<float>(k) + 0.5f), 0)), k % 2 ? black : yellow);
+}
+
+}  // namespace
+
+void dressObstacle(const Obstacle& o, int arms, bool plainPaint, MeshBuilder& look) {
   const Color dark{0.22f, 0.22f, 0.25f, 1}, red{0.9f, 0.15f, 0.1f, 1}, yellow{1, 0.8f, 0.1f, 1};
+  const Color steelBolt{0.78f, 0.8f, 0.84f, 1};
   auto at = [](Vec3 p) { return glm::translate(Mat4(1), p); };
   const Mat4 alongZ = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0));
   switch (o.shape) {
     case ObstacleShape::Hammer:
-      // Striking faces, a band round the head and a grip on the shaft.
+      // Striking faces, a band round the head and a grip on the shaft;
+      // rivets on the head's flanks and hazard bands up the shaft.
       for (float s : {-1.0f, 1.0f}) look.add(*Mesh::box({0.25f, 1.7f, 1.8f}), at({s * 1.35f, o.reach, 0}), dark);
       look.add(*Mesh::box({1.2f, 1.56f, 1.66f}), at({0, o.reach, 0}), red);
       look.add(*Mesh::box({0.62f, o.reach * 0.3f, 0.62f}), at({0, o.reach * 0.3f, 0}), dark);
+      for (float z : {-1.0f, 1.0f})
+        for (float x : {-0.95f, 0.95f})
+          for (float y : {-0.5f, 0.5f})
+            look.add(*Mesh::cylinder(0.08f, 0.06f, 6), at({x, o.reach + y, z * 0.81f}) * alongZ, steelBolt);
+      if (plainPaint) hazardBands(look, Mat4(1), {0.5f, 0.5f}, o.reach * 0.5f, o.reach - 0.9f, 4);
+      boltRing(look, at({0, 0, -0.4f}), 0.42f, 6, 0.09f, steelBolt);
       break;
     case ObstacleShape::Spinner:
     case ObstacleShape::Propeller:
-      // A hub cap and a nose cone in front of the disc.
+      // A hub cap with its bolts and a nose cone in front of the disc.
       look.add(*Mesh::cylinder(1.0f, 0.3f, 16), alongZ * at({0, -0.55f, 0}), yellow);
       look.add(*Mesh::sphere(0.55f, 10), at({0, 0, -0.75f}), dark);
+      boltRing(look, at({0, 0, -0.7f}), 0.78f, 6, 0.09f, steelBolt);
+      // Hazard bands toward the tips of a spinner's arms (a propeller's
+      // blades keep their paint, striped arms their stripes).
+      if (o.shape == ObstacleShape::Spinner && plainPaint)
+        for (int i = 0; i < arms; ++i)
+          hazardBands(look, glm::rotate(Mat4(1), 6.2832f * static_cast<float>(i) / static_cast<float>(arms), Vec3(0, 0, 1)),
+                      {0.6f, 0.6f}, o.reach * 0.62f, o.reach * 0.94f, 3);
       break;
     case ObstacleShape::Sweeper:
-      // Red-and-white tips on the bars.
+      // Red-and-white tips on the bars, a capped hub with bolts on top.
       for (float s : {-1.0f, 1.0f})
         look.add(*Mesh::box({0.6f, 0.8f, 0.55f}), at({s * (o.reach - 0.3f), o.clearance + 0.35f, 0}), red);
       look.add(*Mesh::cylinder(0.55f, 0.4f, 12), at({0, 2.4f, 0}), yellow);
+      boltRing(look, at({0, 2.6f, 0}) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)), 0.38f, 6, 0.08f,
+               steelBolt);
+      if (plainPaint) hazardBands(look, Mat4(1), {0.7f, 0.7f}, 0.2f, 1.6f, 4);
       break;
-    case ObstacleShape::Roller:
-      for (float s : {-1.0f, 1.0f})
-        look.add(*Mesh::cylinder(0.8f, 0.3f, 14), glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)) *
-                                                       at({0, s * o.trackWidth * 0.4f, 0}),
-                 red);
+    case ObstacleShape::Roller: {
+      const Mat4 acrossX = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1));
+      for (float s : {-1.0f, 1.0f}) {
+        look.add(*Mesh::cylinder(0.8f, 0.3f, 14), acrossX * at({0, s * o.trackWidth * 0.4f, 0}), red);
+        // Bolts on the discs' outer faces.
+        const Mat4 face = at({s * (o.trackWidth * 0.4f + 0.15f), 0, 0}) *
+                          glm::rotate(Mat4(1), glm::radians(-s * 90.0f), Vec3(0, 1, 0));
+        boltRing(look, face, 0.55f, 6, 0.08f, steelBolt);
+      }
       break;
+    }
     case ObstacleShape::Tyre: {
-      // Tread blocks round the rim, proud of the rubber by a few centimetres.
+      // Tread blocks round the rim, proud of the rubber by a few centimetres;
+      // a yellow hub with its wheel nuts on both sides.
       constexpr int kBlocks = 18;
       for (int i = 0; i < kBlocks; ++i) {
         const float a = 6.2832f * static_cast<float>(i) / kBlocks;
@@ -271,13 +364,24 @@ void dressObstacle(const Obstacle& o, MeshBuilder& look) {
         look.add(*Mesh::box({0.35f, 0.2f, 1.25f}), m, {0.08f, 0.08f, 0.09f, 1});
       }
       look.add(*Mesh::cylinder(o.reach * 0.3f, 1.4f, 12), alongZ, yellow);
+      for (float s : {-1.0f, 1.0f})
+        boltRing(look, at({0, 0, s * 0.7f}) * glm::rotate(Mat4(1), glm::radians(s > 0 ? 180.0f : 0.0f), Vec3(0, 1, 0)),
+                 o.reach * 0.18f, 5, 0.1f, steelBolt);
       break;
     }
     case ObstacleShape::RotatingBox:
       for (float y : {-1.0f, 1.0f}) look.add(*Mesh::box({1.7f, 0.25f, 1.7f}), at({0, y * 1.2f, 0}), yellow);
+      // Hazard bands round the middle and bolts at the corners of the caps.
+      if (plainPaint) hazardBands(look, Mat4(1), {1.6f, 1.6f}, -0.5f, 0.5f, 3);
+      for (float y : {-1.0f, 1.0f})
+        for (float x : {-0.7f, 0.7f})
+          for (float z : {-0.7f, 0.7f}) look.add(*Mesh::cylinder(0.09f, 0.06f, 6), at({x, y * 1.34f, z}), steelBolt);
       break;
     case ObstacleShape::Turntable:
       look.add(*Mesh::cylinder(o.reach * 1.02f, 0.3f, 28), at({0, -0.3f, 0}), yellow);
+      // Bolts round the rim, on top of the disc.
+      boltRing(look, at({0, 0.01f, 0}) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(1, 0, 0)), o.reach - 0.4f, 16,
+               0.06f, steelBolt);
       break;
   }
 }

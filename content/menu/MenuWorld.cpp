@@ -120,15 +120,19 @@ void buildBackdrop(Engine& e) {
 
 void buildStand(Engine& e, MenuWorld& w) {
   w.storeAssets = e.createObject("store_assets");
-  // A showroom: a dark floor polished to a mirror of the sky, a brushed
-  // metal turntable in a glowing ring, and key lights on stands.
+  // A showroom: a dark floor polished to a mirror of the sky and of the car
+  // and stands on it, a brushed metal turntable in a glowing ring that
+  // mirrors the car more faintly, and key lights on stands.
+  // "_Reflectivity": how much of what stands on a floor shows in it (0..1).
   auto floor = makeMaterial("Garage Floor", {0.1f, 0.11f, 0.14f, 1});
   floor->smoothness = 0.92f;
   floor->floats["_ClearCoat"] = 1;
+  floor->floats["_Reflectivity"] = 0.5f;
   auto deck = makeMaterial("Turntable Metal", {0.55f, 0.57f, 0.6f, 1});
   deck->metallic = 0.85f;
   deck->smoothness = 0.7f;
   deck->floats["_ClearCoat"] = 0.6f;
+  deck->floats["_Reflectivity"] = 0.3f;
   auto ring = makeMaterial("Garage Ring", {0.2f, 0.7f, 1, 1}, ShaderKind::Emissive);
   // Stacked with clear gaps: coplanar tops flicker (the island's top is at 0).
   drawn(e, w.storeAssets, "Floor", Mesh::cylinder(9, 0.2f, 72), floor, kStand + Vec3(0, 0.0f, 0));

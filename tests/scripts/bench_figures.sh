@@ -50,7 +50,9 @@ peak memory, level 100 run, headless\tN
 start-up to first Splash frame, windowed\t-
 peak memory, level 100 run, windowed\t-
 draw calls, level 100 run, windowed\t-
-triangles, level 100 run, windowed\t-' "windowed rows not measured, headless ones measured"
+triangles, level 100 run, windowed\t-
+CPU per frame, update + render submission, level 100, windowed\t-
+CPU per frame, render submission, level 100, windowed\t-' "windowed rows not measured, headless ones measured"
 if command -v Xvfb >/dev/null; then
   grep -qE $'^peak memory, level 100 run, windowed\t-\tMB\t[0-9]+\tlower\tthe level run exited with status 1 \\(planted: the window run fails' \
     "$WORK/figures" || fail "the failed run's row does not say why: $(grep 'peak memory, level 100 run, windowed' "$WORK/figures")"
