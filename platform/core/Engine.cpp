@@ -186,8 +186,12 @@ void Engine::componentEnabledChanged(Component& c) {
 
 void Engine::runStarts() {
   // Starting can enable more components; loop until the queue is empty.
+  // The queue and the batch trade their room back and forth, so enabling a
+  // component mid-run (an effect spawned on a trigger) does not allocate.
+  // The spare is moved out, not borrowed, so a re-entered call finds none.
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
+    std::vector<Component*> batch = std::move(spareStartBatch_);
+    batch.clear();
     batch.swap(startQueue_);
     for (Component* c : batch) {
       c->inStartQueue_ = false;
@@ -195,6 +199,8 @@ void Engine::runStarts() {
       c->started_ = true;
       guardedCall(*c, "start", [&] { c->start(); });
     }
+    batch.clear();
+    if (batch.capacity() > spareStartBatch_.capacity()) spareStartBatch_ = std::move(batch);
   }
 }
 
@@ -236,8 +242,15 @@ void Engine::keepAlive(Object* object) {
 void Engine::freeObject(Object* o) {
   if (o->destroyed_) return;
   // Children go first so a parent's onDestroy sees a consistent tree above.
-  std::vector<Transform*> kids = o->transform().children();
-  for (Transform* ch : kids) freeObject(&ch->object());
+  // The children as they are now are noted on a stack the nested calls
+  // share (their callbacks may change the tree; a dying effect must not
+  // allocate): each call works through its own stretch and drops it.
+  const std::size_t base = freeingKids_.size();
+  const auto& kids = o->transform().children();
+  freeingKids_.insert(freeingKids_.end(), kids.begin(), kids.end());
+  const std::size_t end = freeingKids_.size();
+  for (std::size_t i = base; i < end; ++i) freeObject(&freeingKids_[i]->object());
+  freeingKids_.resize(base);
   for (size_t i = 0; i < o->components_.size(); ++i) {
     Component& c = *o->components_[i];
     stopRoutines(c);
@@ -282,7 +295,10 @@ void Engine::processDestroys() {
   // Callbacks may destroy more; keep going until nothing is queued.
   bool freedObjects = false;
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-    std::vector<Component*> comps;
+    // The spares give the queues room while the batches are worked
+    // through (an onDestroy that destroys more must not allocate either).
+    std::vector<Component*> comps = std::move(spareComponentBatch_);
+    comps.clear();
     comps.swap(componentDestroyQueue_);
     for (Component* c : comps) {
       if (c->destroyed_) continue;
@@ -295,19 +311,20 @@ void Engine::processDestroys() {
       c->destroyed_ = true;
       c->lifeline_->target = nullptr;
     }
-    std::vector<Object*> objs;
+    std::vector<Object*> objs = std::move(spareObjectBatch_);
+    objs.clear();
     objs.swap(destroyQueue_);
     for (Object* o : objs) {
       if (o->destroyed_) continue;
       freeObject(o);
       freedObjects = true;
     }
-    // The queues keep their room for the next destroy (a coin taken while
-    // driving must not allocate).
+    // The queues and spares keep their room for the next destroy (a coin
+    // taken while driving must not allocate).
     comps.clear();
     objs.clear();
-    if (componentDestroyQueue_.empty()) componentDestroyQueue_.swap(comps);
-    if (destroyQueue_.empty()) destroyQueue_.swap(objs);
+    if (comps.capacity() > spareComponentBatch_.capacity()) spareComponentBatch_ = std::move(comps);
+    if (objs.capacity() > spareObjectBatch_.capacity()) spareObjectBatch_ = std::move(objs);
   }
 
   // Drop dead components from the frame lists before freeing their memory.

@@ -227,6 +227,8 @@ class Engine {
   std::vector<Component*> fixedCallers_, updateCallers_, lateCallers_;
   bool callersDirty_ = true;
   std::vector<Component*> startQueue_;
+  // Room kept for the batch runStarts works through (see there).
+  std::vector<Component*> spareStartBatch_;
   std::vector<std::unique_ptr<Scheduled>> scheduled_;
   // Finished entries kept for reuse: a component may schedule a call every
   // frame, and a frame must not allocate.
@@ -243,6 +245,11 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  // Room kept for the batches processDestroys works through.
+  std::vector<Component*> spareComponentBatch_;
+  std::vector<Object*> spareObjectBatch_;
+  // The children freeObject still has to free, down the tree (see there).
+  std::vector<Transform*> freeingKids_;
 
   int buildDepth_ = 0;
   std::vector<Object*> builtRoots_;

@@ -111,7 +111,7 @@ void PoseTrackBuilder::push(const Pose& p) {
   const int step = steps_++;
   track_.steps_ = steps_;
   if (step == 0) {
-    track_.keys_.push_back(PoseTrack::quantize(0, p, nullptr));
+    keep(PoseTrack::quantize(0, p, nullptr));
     anchorAt(track_.keys_.back(), p);
     return;
   }
@@ -161,13 +161,38 @@ void PoseTrackBuilder::push(const Pose& p) {
   }
   // The last sample's key is the farthest that passes: keep it, and start
   // over from it.
-  track_.keys_.push_back(keyOf(step - 1, last_));
+  keep(keyOf(step - 1, last_));
   anchorAt(track_.keys_.back(), last_);
   firstAfterAnchor(p);
 }
 
+void PoseTrackBuilder::reserve(std::size_t keys) {
+  if (track_.keys_.empty() && fullBlocks_.empty()) track_.keys_.reserve(keys);
+}
+
+void PoseTrackBuilder::keep(const Key& k) {
+  std::vector<Key>& keys = track_.keys_;
+  if (keys.size() == keys.capacity() && !keys.empty()) {
+    // A full block is set aside whole rather than copied into a bigger
+    // one: the next block is as big as all before it, so the track still
+    // grows by doubling, but no key already kept is moved again.
+    std::size_t kept = keys.size();
+    for (const auto& b : fullBlocks_) kept += b.size();
+    fullBlocks_.push_back(std::move(keys));
+    keys = {};
+    keys.reserve(std::max(kept, kMinBlockKeys));
+  }
+  keys.push_back(k);
+}
+
 PoseTrack PoseTrackBuilder::track() const {
-  PoseTrack t = track_;
+  PoseTrack t;
+  t.steps_ = steps_;
+  std::size_t n = track_.keys_.size() + 1;
+  for (const auto& b : fullBlocks_) n += b.size();
+  t.keys_.reserve(n);
+  for (const auto& b : fullBlocks_) t.keys_.insert(t.keys_.end(), b.begin(), b.end());
+  t.keys_.insert(t.keys_.end(), track_.keys_.begin(), track_.keys_.end());
   if (steps_ - 1 > anchorStep_) t.keys_.push_back(keyOf(steps_ - 1, last_));
   return t;
 }

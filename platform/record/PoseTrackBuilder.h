@@ -18,7 +18,9 @@
 //
 // Only the anchor and the last sample are held (the last sample is the best
 // since the anchor; its key is made when it is kept), so a long run costs
-// its kept poses alone.
+// its kept poses alone. The kept keys live in blocks: room reserved when
+// the recording starts, then blocks each as big as all before (at least
+// kMinBlockKeys, 32 B a key), so a step never copies earlier keys.
 #include <vector>
 
 #include "platform/record/PoseTrack.h"
@@ -29,12 +31,16 @@ namespace sky {
 class PoseTrackBuilder {
  public:
   void push(const Pose& p);
+  // Room for the first `keys` kept keys (only before the first push).
+  void reserve(std::size_t keys);
   int steps() const { return steps_; }
   // The track of every sample pushed so far (the builder goes on).
   PoseTrack track() const;
 
  private:
   using Key = PoseTrack::Key;
+  static constexpr std::size_t kMinBlockKeys = 256;
+  void keep(const Key& k);
   // The two halves of a pose, each with its own corridor: the position (its
   // offset from the anchor's, m) and the rotation (its rotation vector from
   // the anchor's, radians).
@@ -54,7 +60,10 @@ class PoseTrackBuilder {
   bool keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const;
   Key keyOf(int step, const Pose& p) const { return PoseTrack::quantizeAfter(step, p, &anchor_.rotation); }
 
+  // The newest block of kept keys is track_'s own; fullBlocks_ holds the
+  // earlier ones in order.
   PoseTrack track_;
+  std::vector<std::vector<Key>> fullBlocks_;
   int steps_ = 0;
   // The anchor (the newest kept key) decoded, and the sample it was made of.
   int anchorStep_ = 0;

@@ -1,13 +1,24 @@
 #include "platform/record/RunRecorder.h"
 
+#include <algorithm>
+
 #include "platform/core/Transform.h"
 
 namespace sky {
 
 void RunRecorder::start(Object* car, std::vector<std::pair<std::string, Object*>> movers) {
   car_ = Tracked{"car", car, {}, {}};
+  // The car may keep a key every step; an obstacle moved once a frame
+  // keeps one about every other step.
+  car_.track.reserve(kExpectedSteps);
+  const std::size_t moverKeys =
+      movers.empty() ? 0 : std::min<std::size_t>(kExpectedSteps / 2, kMoverKeysInAll / movers.size());
   movers_.clear();
-  for (auto& [path, o] : movers) movers_.push_back(Tracked{path, o, {}, {}});
+  movers_.reserve(movers.size());
+  for (auto& [path, o] : movers) {
+    movers_.push_back(Tracked{path, o, {}, {}});
+    movers_.back().track.reserve(moverKeys);
+  }
   carSamples_.clear();
   first_ = last_ = beforeLast_ = Pose{};
   on_ = car != nullptr;

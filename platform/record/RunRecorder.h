@@ -4,6 +4,11 @@
 // the scene, so a replay can find the same object in a fresh copy of the
 // level). An object destroyed on the way keeps its last pose. The samples
 // go straight into pose tracks, so an hour's run holds kilobytes.
+//
+// Tunables: key room (32 B a key) reserved when a recording starts, so the
+// steps of a usual run keep keys without growing storage: for
+// kExpectedSteps physics steps (90 s), at most kMoverKeysInAll keys over
+// all movers (2 MB); a longer run grows in blocks.
 #include <string>
 #include <vector>
 
@@ -15,6 +20,9 @@ namespace sky {
 
 class RunRecorder {
  public:
+  static constexpr std::size_t kExpectedSteps = 4500;
+  static constexpr std::size_t kMoverKeysInAll = 65536;
+
   void start(Object* car, std::vector<std::pair<std::string, Object*>> movers);
   void stop() { on_ = false; }
   bool recording() const { return on_; }

@@ -167,6 +167,34 @@ TEST(PoseTrack, ATrackTakenMidwayIsTheTrackOfTheSamplesSoFar) {
   }
 }
 
+// However the kept keys are stored (the room reserved at the start, then
+// blocks set aside as they fill), the track is the same, in order, at every
+// point it is taken, and a reservation after the first push changes nothing.
+TEST(PoseTrack, TheKeysReservedOrGrownInBlocksMakeTheSameTrack) {
+  const auto samples = sampled(3000, motions()[7].at);
+  auto bytesOf = [](const PoseTrack& t) {
+    ByteWriter w;
+    t.write(w);
+    return w.bytes();
+  };
+  PoseTrackBuilder none, one, roomy;
+  one.reserve(1);
+  roomy.reserve(100000);
+  for (int i = 0; i < 3000; ++i) {
+    for (PoseTrackBuilder* b : {&none, &one, &roomy}) b->push(samples[i]);
+    if (i == 0) none.reserve(5);  // too late: ignored
+    if (i % 250 == 0 || i == 2999) {
+      SCOPED_TRACE(i);
+      const auto want = bytesOf(PoseTrack::fromSamples({samples.begin(), samples.begin() + i + 1}));
+      EXPECT_EQ(bytesOf(none.track()), want);
+      EXPECT_EQ(bytesOf(one.track()), want);
+      EXPECT_EQ(bytesOf(roomy.track()), want);
+    }
+  }
+  // Enough keys to fill the first blocks and start several more.
+  EXPECT_GT(one.track().keyCount(), 1000u);
+}
+
 // A track written before the keys were chosen as now reads and plays back as
 // it did: the stored format and the decoder are what saved runs rely on.
 TEST(PoseTrack, ATrackSavedByAnEarlierBuildPlaysBackAsBefore) {
