@@ -336,6 +336,10 @@ void buildCustomization(MenuScene& s) {
   MenuUi& ui = s.ui;
   MenuManager* m = s.menu;
   MenuWorld& w = s.world;
+  // The drag surface of the customization camera, with its two movers. It
+  // goes in before the screen so that the screen's panels, whose buttons
+  // reach into the middle of it, take a press before the drag does.
+  Object* dragArea = ui.base().node(s.canvas, "CustomizationDrag", Rect{{0, 0}, {1, 1}, {0, 0}, {-700, -300}});
   Object* panel = ui.screen(s.canvas, "Customization");
   m->costomization_panel = panel;
   m->Center_point = w.customPivot;
@@ -344,8 +348,6 @@ void buildCustomization(MenuScene& s) {
   back->addAction(s.pacing, "BacktoVehicle");
   back->addAction(switcher(&back->object(), {}, {w.rig}), "apply");
 
-  // The drag surface of the customization camera, with its two movers.
-  Object* dragArea = ui.base().node(s.canvas, "CustomizationDrag", Rect{{0, 0}, {1, 1}, {0, 0}, {-700, -300}});
   auto* surface = dragArea->addComponent<DragSurface>();
   auto* drag = dragArea->addComponent<My_Drag1>();
   surface->onDrag.push_back({Ref<Component>(drag), "OnDrag", {}});

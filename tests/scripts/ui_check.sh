@@ -34,6 +34,17 @@ out="$("$GAME" --headless --size 1024x768 --data-dir "$WORK/bar" --eval "
   ui check; ui check 844x390; ui check 2400x1080" 2>&1)"
 expect_eq "$out" $'classic\ntrue\nrace\ntrue' "the objective bar up and nothing listed at 4:3"
 
+# The customization view through the player's own buttons (the day tile,
+# CUSTOMIZE): its camera drag surface lay over the right half of BODY and
+# PAINT, so a press there turned the camera instead of opening the menu.
+out="$("$GAME" --headless --size 1280x720 --data-dir "$WORK/custom" --eval "
+  pref set policyAccepted int 1; ads fill interstitial off; load MainMenu; wait 3; call MenuManager.playGame; wait 1
+  call MenuManager.showSinglePlayerPanel; wait 1; call MenuManager.classic_mode_select; wait 4
+  click /MainMenu/Canvas/DayNight/Day; wait 3; click /MainMenu/Canvas/Store/Customize; wait 3
+  echo shown; active store_final.customization_panel; active MenuManager.drag
+  ui check; ui check 844x390; ui check 915x412; ui check 2400x1080" 2>&1)"
+expect_eq "$(sed -n '/^shown$/,$p' <<<"$out")" $'shown\ntrue\ntrue' "the customization menu over its drag surface, nothing listed"
+
 # A script with errors ends the run with status 1.
 rc=0
 errors="$("$GAME" --headless --data-dir "$WORK/d" --eval "ui check 10x10; ui check 1280; ui what" 2>&1)" || rc=$?
