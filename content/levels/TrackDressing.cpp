@@ -19,7 +19,7 @@ constexpr float kLampHeight = 6.5f;  // above the deck top
 constexpr float kLampReach = 24;     // metres of light
 constexpr float kGantryAhead = 8;
 constexpr float kArchAhead = 4;
-constexpr float kJointHalf = 0.3f;    // m along the deck either side of a joint
+constexpr float kJointHalf = 0.2f;    // m along the deck either side of a joint
 constexpr float kJointLift = 0.025f;  // m the plate stands proud of the deck top
 constexpr Color kPaintRed{0.85f, 0.12f, 0.1f, 1};
 constexpr Color kPaintDark{0.25f, 0.26f, 0.3f, 1};
@@ -127,7 +127,7 @@ void edges(const DeckSection& s, MeshBuilder& trim, float thickness) {
 // over the edge that a turntable's disc or the open air meets. Drawn only,
 // a few centimetres proud of the top.
 void joints(const LevelLayout& L, MeshBuilder& trim) {
-  const Color plate{0.42f, 0.44f, 0.48f, 1}, rubber{0.07f, 0.07f, 0.08f, 1};
+  const Color plate{0.9f, 0.92f, 0.95f, 1}, rubber{0.16f, 0.16f, 0.17f, 1};
   std::vector<std::pair<int, int>> at;
   for (const Piece& p : L.pieces)
     if (p.section >= 0 && p.section < static_cast<int>(L.sections.size()))
