@@ -1,6 +1,7 @@
 #include "app/render/DrawPacer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace desktop {
 
@@ -9,6 +10,10 @@ DrawPacer::~DrawPacer() { endFrame(); }
 void DrawPacer::setBudget(long long triangles) {
   budget_ = std::max(0LL, triangles);
   if (budget_ == 0) endFrame();
+}
+
+long long DrawPacer::room() const {
+  return budget_ > 0 ? std::max(1LL, budget_ - pending_) : std::numeric_limits<long long>::max();
 }
 
 void DrawPacer::drew(long long triangles) {

@@ -25,6 +25,9 @@ class DrawPacer {
 
   void setBudget(long long triangles);
   long long budget() const { return budget_; }
+  // Triangles the current part can still take before it is sent (no end
+  // when unpaced): a caller that can split its draw ends it there.
+  long long room() const;
   // After a draw of `triangles` into the frame.
   void drew(long long triangles);
   // End of the frame's 3D passes: the swap ends the last part.

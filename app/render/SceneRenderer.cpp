@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "app/render/GlStats.h"
 #include "app/render/SceneShaders.h"
@@ -20,6 +21,7 @@ using namespace sky;
 namespace {
 
 constexpr float kCellSize = 200;     // metres per static-batch cell
+constexpr float kChunkExtent = 64;   // metres a culled part of a static batch spans at most
 constexpr int kStillFrames = 2;      // frames unmoved before a renderer is batched
 constexpr int kInstanceFloats = 20;  // model matrix + tint
 constexpr std::size_t kBatchAtOnceVertices = 24;
@@ -258,6 +260,8 @@ void SceneRenderer::buildStaticBatches() {
       b.bounds.add(it.bounds);
     }
     MeshCache::upload(b.gpu, verts, indices);
+    if (verts.empty()) b.chunks.clear();
+    else b.chunks.build(&verts.front().px, sizeof(GpuVertex) / sizeof(float), indices, kChunkExtent);
     b.signature = sig;
     b.look = *items_[list.front()].material;
     b.transparent = items_[list.front()].transparent;
@@ -424,11 +428,20 @@ void SceneRenderer::drawReflections(const Frustum& frustum) {
   }
 }
 
-long long SceneRenderer::drawStatic(const StaticBatch& b) {
+long long SceneRenderer::drawStatic(const StaticBatch& b, const Frustum& frustum, bool paced) {
   glBindVertexArray(b.gpu.vao);
-  glDrawElements(GL_TRIANGLES, b.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  GlStats::count(b.gpu.indexCount / 3);
-  return b.gpu.indexCount / 3;
+  long long total = 0;
+  b.chunks.forEachRange([&frustum](const Aabb& box) { return frustum.visible(box); },
+                        [this, paced] { return paced ? pacer_.room() : std::numeric_limits<long long>::max(); },
+                        [&](std::uint32_t first, std::uint32_t count) {
+                          const auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
+                          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                         reinterpret_cast<const void*>(offset));
+                          GlStats::count(count / 3);
+                          total += count / 3;
+                          if (paced) pacer_.drew(count / 3);
+                        });
+  return total;
 }
 
 void SceneRenderer::renderShadows(const RenderPipelineAsset& pipeline, Vec3 sunDir) {
@@ -450,7 +463,7 @@ void SceneRenderer::renderShadows(const RenderPipelineAsset& pipeline, Vec3 sunD
   const int before = GlStats::drawCalls;
   setConstantInstance();
   for (auto& [k, b] : statics_)
-    if (b.casts && lightFrustum.visible(b.bounds)) drawStatic(b);
+    if (b.casts && lightFrustum.visible(b.bounds)) drawStatic(b, lightFrustum, false);
   for (const Group& g : dynamic_)
     if (g.casts) drawInstanced(g, true, lightFrustum);
   stats_.shadowDraws = GlStats::drawCalls - before;
@@ -627,7 +640,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
   for (auto& [k, b] : statics_) {
     if (b.transparent || !frustum.visible(b.bounds)) continue;
     bindLook(b.look);
-    pacer_.drew(drawStatic(b));
+    drawStatic(b, frustum, true);
   }
   for (const Group& g : dynamic_)
     if (!g.transparent) pacer_.drew(drawInstanced(g, false, frustum));
@@ -685,7 +698,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, const RenderPi
       if (f.batch) {
         setConstantInstance();
         bindLook(f.batch->look);
-        pacer_.drew(drawStatic(*f.batch));
+        drawStatic(*f.batch, frustum, true);
       } else {
         pacer_.drew(drawInstanced(*f.group, false, frustum));
       }

@@ -7,13 +7,17 @@
 // per instance, so material instances that only differ in colour still
 // share a draw). Renderers that have not moved for a few frames are merged
 // into static batches per look and 200 m cell, rebuilt only when their set
-// changes; moving ones are instanced per mesh and look.
+// changes; moving ones are instanced per mesh and look. A static batch is
+// culled in chunks of nearby triangles (BatchChunks), in the main pass and
+// against the sun's shadow box, so a long merged mesh (a track's girders
+// and trim, an island's ground) is only sent where it can be seen.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/render/BatchChunks.h"
 #include "app/render/DrawPacer.h"
 #include "app/render/Frustum.h"
 #include "app/render/GlShader.h"
@@ -106,6 +110,7 @@ class SceneRenderer {
   struct StaticBatch {
     std::uint64_t signature = 0;
     GpuMesh gpu;
+    BatchChunks chunks;
     Aabb bounds;
     sky::Material look;
     bool transparent = false;
@@ -129,7 +134,9 @@ class SceneRenderer {
   void bindLook(const sky::Material& m);
   // Both return the triangles drawn.
   long long drawInstanced(const Group& g, bool depthOnly, const Frustum& frustum);
-  long long drawStatic(const StaticBatch& b);
+  // The chunks of `b` in `frustum`; `paced`: the main pass, whose parts the
+  // pacer ends between chunks.
+  long long drawStatic(const StaticBatch& b, const Frustum& frustum, bool paced);
   void drawOne(const Item& it, const sky::Mat4& model);
   long long submitInstances(const sky::MeshPtr& mesh);
   bool stencilReady(GLint target) const;
