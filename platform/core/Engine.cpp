@@ -142,12 +142,12 @@ void Engine::wake(Component& c) {
   if (c.awoken_ || c.destroyed_) return;
   c.awoken_ = true;
   // A pooled instance's components wake again on reuse; they are still
-  // listed from their first time.
+  // listed from their first time, in the frame's lists too.
   if (!c.listed_) {
     c.listed_ = true;
     live_.push_back(&c);
+    callersDirty_ = true;
   }
-  callersDirty_ = true;
   guardedCall(c, "awake", [&] { c.awake(); });
   if (c.enabled_ && c.object().activeInHierarchy_ && !c.destroyed_) enable(c);
 }
@@ -282,9 +282,12 @@ void Engine::freeObject(Object* o) {
 }
 
 void Engine::dropDeadFromFrameLists() {
+  const std::size_t before = live_.size();
   live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
               live_.end());
-  callersDirty_ = true;
+  // The frame's lists are rebuilt only when someone left them (an effect
+  // going back to its pool leaves nobody).
+  if (live_.size() != before) callersDirty_ = true;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
                     startQueue_.end());
 }
