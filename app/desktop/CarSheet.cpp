@@ -16,18 +16,16 @@
 #include "app/render/FontTexture.h"
 #include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
+#include "app/render/SheetStage.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
 #include "app/desktop/Window.h"
-#include "content/Scenes.h"
 #include "content/Textures.h"
 #include "content/cars/CarBodies.h"
 #include "content/cars/CarCatalog.h"
 #include "content/environment/Sky.h"
 #include "content/menu/MenuCar.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -108,17 +106,10 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     fonts.regular = fonts.atlas.addFont(fontfiles::regular());
     if (fonts.regular < 0) fonts.regular = fonts.ui;
 
-    MemoryPreferenceStore prefs;
-    Device device;
-    Engine engine;
-    engine.setPrefs(&prefs);
-    engine.setDevice(&device);
-    content::registerAll(engine);
-    engine.registerScene(kStage, buildStage);
-    engine.loadSceneNow(kStage);
-    Object* camObj = engine.findObject("SheetCamera");
-    Camera* cam = camObj->getComponent<Camera>();
-    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
+    SheetStage stage(kStage, buildStage, "SheetCamera");
+    Engine& engine = stage.engine();
+    Object* camObj = stage.cameraObject();
+    Camera* cam = stage.camera();
     SheetImage sheet(kSheetW, kSheetH);
 
     struct View {
@@ -146,7 +137,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     auto shoot = [&](const View& v) {
       engine.tick(1.0f / 60);
       target.begin(kCellW * kSuper, v.h * kSuper);
-      scene.render(engine, kCellW * kSuper, v.h * kSuper, *pipeline);
+      scene.render(engine, kCellW * kSuper, v.h * kSuper, stage.pipeline());
       return readTile(kCellW, v.h, kSuper);
     };
     std::vector<unsigned char> empty[2];

@@ -14,20 +14,18 @@
 #include "app/render/FontTexture.h"
 #include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
+#include "app/render/SheetStage.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
 #include "app/ui/Affine2.h"
 #include "app/ui/FontFiles.h"
-#include "content/Scenes.h"
 #include "content/Textures.h"
 #include "content/environment/IslandGroup.h"
 #include "content/environment/SceneryModels.h"
 #include "content/environment/Sky.h"
 #include "content/levels/LevelGenerator.h"
 #include "content/levels/ObstacleBuilder.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -100,19 +98,12 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
     fonts.regular = fonts.atlas.addFont(fontfiles::regular());
     if (fonts.regular < 0) fonts.regular = fonts.ui;
 
-    MemoryPreferenceStore prefs;
-    Device device;
-    Engine engine;
-    engine.setPrefs(&prefs);
-    engine.setDevice(&device);
-    content::registerAll(engine);
-    engine.registerScene(kStage, buildStage);
-    engine.loadSceneNow(kStage);
-    Object* camObj = engine.findObject("SheetCamera");
-    Camera* cam = camObj->getComponent<Camera>();
+    SheetStage stage(kStage, buildStage, "SheetCamera");
+    Engine& engine = stage.engine();
+    Object* camObj = stage.cameraObject();
+    Camera* cam = stage.camera();
     cam->fieldOfView = 32;
     cam->farClip = 3000;
-    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
     SheetImage sheet(kSheetW, kSheetH);
 
     const Subject subjects[kCells] = {
@@ -213,7 +204,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       auto shoot = [&] {
         engine.tick(1.0f / 60);
         target.begin(kCellW * kSuper, kCellH * kSuper);
-        scene.render(engine, kCellW * kSuper, kCellH * kSuper, *pipeline);
+        scene.render(engine, kCellW * kSuper, kCellH * kSuper, stage.pipeline());
         return readTile(kCellW, kCellH, kSuper);
       };
       const std::vector<unsigned char> tile = shoot();
