@@ -1,7 +1,6 @@
 #include "app/desktop/CarSheet.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +19,7 @@
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
-#include "app/desktop/Window.h"
+#include "app/desktop/ToolWindow.h"
 #include "content/Textures.h"
 #include "content/cars/CarBodies.h"
 #include "content/cars/CarCatalog.h"
@@ -81,16 +80,8 @@ void buildStage(Engine& e) {
 }  // namespace
 
 int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --car-sheet needs --out FILE.png\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt car sheet", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--car-sheet", "FILE.png", "Sky Stunt car sheet", err)) return status;
   int status = 0;
   {
     SceneRenderer scene;
@@ -98,10 +89,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     UiBatch batch;
     Fonts fonts;
     FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) {
-      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-      return 1;
-    }
+    if (!scene.init() || !target.init() || !batch.init()) return tool.shadersFailed(err);
     fonts.ui = fonts.atlas.addFont(fontfiles::bold());
     fonts.regular = fonts.atlas.addFont(fontfiles::regular());
     if (fonts.regular < 0) fonts.regular = fonts.ui;
@@ -200,8 +188,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
       });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
-      err << "error: cannot write " << o.out << "\n";
+    if (!ToolWindow::writePng(o.out, kSheetW, kSheetH, 3, sheet.rgb.data(), err)) {
       status = 1;
     } else {
       out << o.out << "\n";

@@ -1,7 +1,6 @@
 #include "app/desktop/ScenerySheet.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Window.h"
+#include "app/desktop/ToolWindow.h"
 #include "app/render/FontTexture.h"
 #include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
@@ -73,16 +72,8 @@ struct Subject {
 }  // namespace
 
 int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --scenery-sheet needs --out FILE.png\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt scenery sheet", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--scenery-sheet", "FILE.png", "Sky Stunt scenery sheet", err)) return status;
   int status = 0;
   {
     SceneRenderer scene;
@@ -90,10 +81,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
     UiBatch batch;
     Fonts fonts;
     FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) {
-      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-      return 1;
-    }
+    if (!scene.init() || !target.init() || !batch.init()) return tool.shadersFailed(err);
     fonts.ui = fonts.atlas.addFont(fontfiles::bold());
     fonts.regular = fonts.atlas.addFont(fontfiles::regular());
     if (fonts.regular < 0) fonts.regular = fonts.ui;
@@ -247,8 +235,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
         sheetText(batch, fonts, fonts.regular, notes[static_cast<std::size_t>(i)], 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
       });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
-      err << "error: cannot write " << o.out << "\n";
+    if (!ToolWindow::writePng(o.out, kSheetW, kSheetH, 3, sheet.rgb.data(), err)) {
       status = 1;
     } else {
       out << o.out << "\n";
