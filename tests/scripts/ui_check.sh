@@ -34,6 +34,17 @@ out="$("$GAME" --headless --size 1024x768 --data-dir "$WORK/bar" --eval "
   ui check; ui check 844x390; ui check 2400x1080" 2>&1)"
 expect_eq "$out" $'classic\ntrue\nrace\ntrue' "the objective bar up and nothing listed at 4:3"
 
+# The single-player mode cards once a card is chosen, through the player's
+# buttons: on the shortest canvases the cards were laid out at full size
+# and the classic card's QUICK PLAY lay over the SELECT button under it.
+out="$("$GAME" --headless --size 844x390 --data-dir "$WORK/modes" --eval "
+  pref set policyAccepted int 1; ads fill interstitial off; load MainMenu; wait 3; press /MainMenu/Canvas/MainPanel/Play
+  wait 2; press /MainMenu/Canvas/ModeSelection/SinglePlayer/Select; wait 2
+  press /MainMenu/Canvas/SinglePlayerModes/Cards/Row/Classic/Card; wait 1
+  echo chosen; active /MainMenu/Canvas/SinglePlayerModes/SelectButtons/SelectClassic
+  ui check; ui check 2400x1080; ui check 915x412; ui check 1024x768; ui check 1280x720" 2>&1)"
+expect_eq "$(sed -n '/^chosen$/,$p' <<<"$out")" $'chosen\ntrue' "the chosen card's select button clear of the quick plays"
+
 # The customization view through the player's own buttons (the day tile,
 # CUSTOMIZE, then PAINT and COLOUR): its camera drag surface lay over the
 # right half of BODY and PAINT, so a press there turned the camera instead
