@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "app/ui/Affine2.h"
-#include "app/ui/FontFiles.h"
-#include "app/render/FontTexture.h"
-#include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
+#include "app/render/SheetPainter.h"
 #include "app/render/SheetStage.h"
-#include "app/render/SceneRenderer.h"
-#include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
 #include "app/desktop/ToolWindow.h"
 #include "content/Textures.h"
@@ -84,15 +80,12 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
   if (const int status = tool.open(o, "--car-sheet", "FILE.png", "Sky Stunt car sheet", err)) return status;
   int status = 0;
   {
-    SceneRenderer scene;
-    PostPass target;
-    UiBatch batch;
-    Fonts fonts;
-    FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) return tool.shadersFailed(err);
-    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
-    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
-    if (fonts.regular < 0) fonts.regular = fonts.ui;
+    SheetPainter paint;
+    if (!paint.init()) return tool.shadersFailed(err);
+    SceneRenderer& scene = paint.scene;
+    PostPass& target = paint.target;
+    UiBatch& batch = paint.batch;
+    Fonts& fonts = paint.fonts;
 
     SheetStage stage(kStage, buildStage, "SheetCamera");
     Engine& engine = stage.engine();
@@ -166,13 +159,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     // Title and names: drawn with the game's fonts into the same target.
     fonts.atlas.beginFrame();
     auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
-      target.begin(w, h);
-      glClearColor(0.07f, 0.09f, 0.14f, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      batch.begin(w, h);
-      draw();
-      batch.flush(fontTexture.upload(fonts.atlas));
-      sheet.put(x, y, w, h, readTile(w, h, 1));
+      paint.label(sheet, x, y, w, h, draw);
     };
     label(0, 0, kSheetW, kTitleH, [&] {
       sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE TEN CARS", 34, 20, 14, {1, 0.78f, 0.2f, 1});

@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "app/desktop/ToolWindow.h"
-#include "app/render/FontTexture.h"
-#include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
+#include "app/render/SheetPainter.h"
 #include "app/render/SheetStage.h"
-#include "app/render/SceneRenderer.h"
-#include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
 #include "app/ui/Affine2.h"
-#include "app/ui/FontFiles.h"
 #include "content/Textures.h"
 #include "content/environment/IslandGroup.h"
 #include "content/environment/SceneryModels.h"
@@ -76,15 +72,12 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
   if (const int status = tool.open(o, "--scenery-sheet", "FILE.png", "Sky Stunt scenery sheet", err)) return status;
   int status = 0;
   {
-    SceneRenderer scene;
-    PostPass target;
-    UiBatch batch;
-    Fonts fonts;
-    FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) return tool.shadersFailed(err);
-    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
-    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
-    if (fonts.regular < 0) fonts.regular = fonts.ui;
+    SheetPainter paint;
+    if (!paint.init()) return tool.shadersFailed(err);
+    SceneRenderer& scene = paint.scene;
+    PostPass& target = paint.target;
+    UiBatch& batch = paint.batch;
+    Fonts& fonts = paint.fonts;
 
     SheetStage stage(kStage, buildStage, "SheetCamera");
     Engine& engine = stage.engine();
@@ -216,13 +209,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
 
     fonts.atlas.beginFrame();
     auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
-      target.begin(w, h);
-      glClearColor(0.07f, 0.09f, 0.14f, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      batch.begin(w, h);
-      draw();
-      batch.flush(fontTexture.upload(fonts.atlas));
-      sheet.put(x, y, w, h, readTile(w, h, 1));
+      paint.label(sheet, x, y, w, h, draw);
     };
     label(0, 0, kSheetW, kTitleH, [&] {
       sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE SCENERY", 34, 20, 14, {1, 0.78f, 0.2f, 1});
