@@ -90,16 +90,14 @@ SlopeCorridor::Verdict PoseTrackBuilder::verdict(Channel c, const Offset& offset
   return slack >= 0 ? corridor_[c].test(offset, gap, slack) : SlopeCorridor::Verdict::kUnsure;
 }
 
-bool PoseTrackBuilder::positionPasses(const Pose& p, bool same, int gap, Offset& out) {
+bool PoseTrackBuilder::positionPasses(const Pose& p, bool same, int gap) {
   // The radius the corridor narrows by: the tolerance less what the
   // decoder's arithmetic may add.
   narrowByLast(kPosition, gap,
                PoseTrack::kPositionTolerance - kPositionMargin -
                    kPositionMarginPerMetre * (largestCoordinate(last_.position) + anchorFar_));
-  if (same)
-    std::copy(lastOffset_[kPosition], lastOffset_[kPosition] + 3, out);
-  else
-    positionOffset(p.position, out);
+  Offset& out = lastOffset_[kPosition];
+  if (!same) positionOffset(p.position, out);
   // How far the key may lie from the sample; beyond the clamp it is far off.
   const double far = largestCoordinate(p.position);
   const double slack = far < 0.5 * kFarthestKey ? kPositionKeySlack + kPositionMarginPerMetre * far : -1;
@@ -113,16 +111,12 @@ bool PoseTrackBuilder::positionPasses(const Pose& p, bool same, int gap, Offset&
   return corridor_[kPosition].holds(exact, gap);
 }
 
-bool PoseTrackBuilder::rotationPasses(const Pose& p, bool same, int gap, Offset& out, double& stretch) {
+bool PoseTrackBuilder::rotationPasses(const Pose& p, bool same, int gap) {
   narrowByLast(kRotation, gap, kRotationRadius);
-  if (same) {
-    std::copy(lastOffset_[kRotation], lastOffset_[kRotation] + 3, out);
-    stretch = lastStretch_;
-  } else {
-    stretch = rotationOffset(p.rotation, out);
-  }
+  Offset& out = lastOffset_[kRotation];
+  if (!same) lastStretch_ = rotationOffset(p.rotation, out);
   // The key's rounding, stretched by rotation vectors.
-  const double slack = stretch < 0 ? -1 : kRotationKeySlack * stretch * 1.01 + 1e-6;
+  const double slack = lastStretch_ < 0 ? -1 : kRotationKeySlack * lastStretch_ * 1.01 + 1e-6;
   if (const auto v = verdict(kRotation, out, gap, slack); v != SlopeCorridor::Verdict::kUnsure)
     return v == SlopeCorridor::Verdict::kPasses;
   Key k;
@@ -173,18 +167,12 @@ void PoseTrackBuilder::push(const Pose& p) {
 bool PoseTrackBuilder::corridorPasses(const Pose& p, int gap) {
   // A channel that has held still since the anchor and still does passes
   // as it is; a failing channel ends the stretch, and the other needs no
-  // more work.
+  // more work. Each channel's offset is the candidate's from here on (when
+  // it fails the stretch starts over and the offsets are made anew).
   const bool samePosition = p.position == last_.position, sameRotation = p.rotation == last_.rotation;
-  Offset position, rotation;
-  double stretch = lastStretch_;
-  if (!(gap <= PoseTrack::kMaxGap && ((still_[kPosition] && samePosition) || positionPasses(p, samePosition, gap, position)) &&
-        ((still_[kRotation] && sameRotation) || rotationPasses(p, sameRotation, gap, rotation, stretch))))
+  if (!(gap <= PoseTrack::kMaxGap && ((still_[kPosition] && samePosition) || positionPasses(p, samePosition, gap)) &&
+        ((still_[kRotation] && sameRotation) || rotationPasses(p, sameRotation, gap))))
     return false;
-  if (!still_[kPosition]) std::copy(position, position + 3, lastOffset_[kPosition]);
-  if (!still_[kRotation]) {
-    std::copy(rotation, rotation + 3, lastOffset_[kRotation]);
-    lastStretch_ = stretch;
-  }
   last_ = p;
   return true;
 }

@@ -54,10 +54,10 @@ class PoseTrackBuilder {
   // about it (negative where they may not be bounded).
   double rotationOffset(const Quat& rotation, Offset& out) const;
   // Whether the key made of sample p, at `gap` steps, passes the channel,
-  // its sample's offset (`out`) worked out on the way; `same`: p holds the
-  // last sample's value in it.
-  bool positionPasses(const Pose& p, bool same, int gap, Offset& out);
-  bool rotationPasses(const Pose& p, bool same, int gap, Offset& out, double& stretch);
+  // its sample's offset (into lastOffset_) worked out on the way; `same`: p
+  // holds the last sample's value in it.
+  bool positionPasses(const Pose& p, bool same, int gap);
+  bool rotationPasses(const Pose& p, bool same, int gap);
   // Both channels; when p passes it is the last sample.
   bool corridorPasses(const Pose& p, int gap);
   // The last sample is now a step between the anchor and the candidate.
