@@ -12,7 +12,7 @@
 
 namespace bench {
 
-enum class Unit { Nanoseconds, Ratio, PerSecond, Milliseconds, Megabytes, Count };
+enum class Unit { Nanoseconds, Ratio, PerSecond, Milliseconds, Megabytes, Kilobytes, FramesPerSecond, Count };
 
 struct Figure {
   std::string what;

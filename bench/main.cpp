@@ -98,6 +98,8 @@ std::string valueText(double v, bench::Unit u) {
     case bench::Unit::PerSecond: std::snprintf(buf, sizeof buf, "%.0f/s", v); break;
     case bench::Unit::Milliseconds: std::snprintf(buf, sizeof buf, "%.1f ms", v); break;
     case bench::Unit::Megabytes: std::snprintf(buf, sizeof buf, "%.0f MB", v); break;
+    case bench::Unit::Kilobytes: std::snprintf(buf, sizeof buf, "%.1f kB", v); break;
+    case bench::Unit::FramesPerSecond: std::snprintf(buf, sizeof buf, "%.1f fps", v); break;
     case bench::Unit::Count: std::snprintf(buf, sizeof buf, "%.0f", v); break;
   }
   return buf;
@@ -115,7 +117,8 @@ struct Row {
 const std::map<std::string, bench::Unit>& units() {
   static const std::map<std::string, bench::Unit> all = {
       {"ms", bench::Unit::Milliseconds}, {"MB", bench::Unit::Megabytes}, {"x", bench::Unit::Ratio},
-      {"/s", bench::Unit::PerSecond},    {"ns", bench::Unit::Nanoseconds}, {"n", bench::Unit::Count}};
+      {"/s", bench::Unit::PerSecond},    {"ns", bench::Unit::Nanoseconds}, {"n", bench::Unit::Count},
+      {"kB", bench::Unit::Kilobytes},    {"fps", bench::Unit::FramesPerSecond}};
   return all;
 }
 
@@ -150,8 +153,9 @@ std::vector<Row> externalRows() {
     bench::Figure& f = r.figure;
     f.what = cols.empty() ? line : cols[0];
     // A goal of "-": a row that stands for figures whose goals are not known
-    // because they were not measured at all.
-    const bool noGoal = cols.size() > 3 && cols[1] == "-" && cols[3] == "-";
+    // because they were not measured at all, or, with a value, a figure shown
+    // for what it tells (one that has no goal to meet on this machine).
+    const bool noGoal = cols.size() > 3 && cols[3] == "-";
     const bool shaped = (cols.size() == 5 || cols.size() == 6) && units().count(cols[2]) &&
                         (cols[4] == "lower" || cols[4] == "higher") && (noGoal || number(cols[3], f.goal));
     if (shaped) {
@@ -184,6 +188,9 @@ std::string printRow(const Row& r) {
     verdict = "not run";
   } else if (!r.measured) {
     verdict = "NOT MEASURED";
+  } else if (!r.hasGoal) {
+    value = valueText(f.value, f.unit);
+    verdict = "figure";
   } else {
     value = valueText(f.value, f.unit);
     verdict = (f.higherIsBetter ? f.value >= f.goal : f.value <= f.goal) ? "ok" : "MISSED";
@@ -275,7 +282,7 @@ int main(int argc, char** argv) {
     for (const std::string& what : by[bad]) std::printf("\n  %s", what.c_str());
     std::printf("\n");
   }
-  std::printf("\nbench: %zu of %zu goals met%s\n", by["ok"].size(), rows.size() - by["not run"].size(),
+  std::printf("\nbench: %zu of %zu goals met%s\n", by["ok"].size(), rows.size() - by["not run"].size() - by["figure"].size(),
               by["not run"].empty() ? "" : (", " + std::to_string(by["not run"].size()) + " left out by the filter").c_str());
   return status;
 }

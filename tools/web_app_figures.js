@@ -36,6 +36,10 @@ const ARGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disab
     out.push(["browser repeat visit transfer", ((server.bytes - first) / 1024).toFixed(1), "kB", "50", "lower"]);
 
     await run(page, "wait 1; call privacy_script.accept_privacy; wait 9.2");
+    // 30 fps is the goal of the default (auto) and of the preset it falls back
+    // to; medium and high are what a phone's GPU is for, and under software GL
+    // here they are figures to watch, not goals.
+    const fpsGoal = { low: "30", medium: "-", high: "-", auto: "30" };
     for (const [preset, value] of [["low", 1], ["medium", 2], ["high", 3], ["auto", 0]]) {
       await run(page, `pref set skyGraphics int ${value}`);
       // The save reaches the browser's storage before the page goes.
@@ -53,7 +57,7 @@ const ARGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disab
       }, Number(seconds) * 1000);
       const graphics = (await run(page, "stats")).split("\n").find((l) => l.startsWith("graphics")) || "";
       out.push([`browser fps at 844x390 (2 px per CSS px), ${preset} (${graphics.replace(/^graphics /, "").split("   ")[0]})`,
-                fps.toFixed(1), "fps", "30", "higher"]);
+                fps.toFixed(1), "fps", fpsGoal[preset], "higher"]);
     }
     await context.close();
   } finally {

@@ -22,6 +22,12 @@ expect_eq "$rc $(grep -c '  ok$' "$WORK/table")" "0 2" "every goal met"
 grep -q '^bench: 2 of 2 goals met, [0-9]* left out by the filter$' "$WORK/table" || fail "summary: $(tail -1 "$WORK/table")"
 grep -q 'not run  (left out by the filter)$' "$WORK/table" || fail "the filtered goals are not listed"
 
+# The browser's units, and a figure shown without a goal: it is no goal met
+# or missed, and a goal of "-" with no value is still not measured.
+rc="$(table 'repeat visit\t0.3\tkB\t50\tlower\nfps, low\t48.2\tfps\t30\thigher\nfps, high\t5.8\tfps\t-\thigher\n')"
+expect_eq "$rc $(grep -c '  ok$' "$WORK/table") $(grep -c '5.8 fps  *-  *figure$' "$WORK/table")" "0 2 1" "kB, fps and a figure without a goal"
+grep -q '^bench: 2 of 2 goals met' "$WORK/table" || fail "a figure counted as a goal: $(tail -1 "$WORK/table")"
+
 rc="$(table 'start-up\t75.8\tms\t250\tlower\nstart-up, out of reach\t75.8\tms\t1\tlower\n')"
 expect_eq "$rc $(sed -n '/^bench: 1 MISSED:$/{n;p}' "$WORK/table")" "1   start-up, out of reach" "a goal out of reach"
 
