@@ -1,7 +1,6 @@
 #include "app/desktop/AppIcons.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "app/render/PostPass.h"
 #include "app/render/UiBatch.h"
 #include "app/render/UiRenderer.h"
-#include "app/desktop/Window.h"
+#include "app/desktop/ToolWindow.h"
 
 namespace desktop {
 
@@ -43,24 +42,13 @@ std::vector<unsigned char> readDown(int size, int s) {
 }  // namespace
 
 int runAppIcons(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --app-icons needs --out DIR\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt icons", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--app-icons", "DIR", "Sky Stunt icons", err)) return status;
   PostPass target;
   UiBatch batch;
   Fonts fonts;
   FontTexture fontTexture;
-  if (!target.init() || !batch.init()) {
-    err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-    return 1;
-  }
+  if (!target.init() || !batch.init()) return tool.shadersFailed(err);
   fonts.ui = fonts.atlas.addFont(fontfiles::bold());
   for (const int size : kSizes) {
     const int big = size * kSuper;
@@ -76,10 +64,7 @@ int runAppIcons(const console::Options& o, std::ostream& out, std::ostream& err)
     batch.flush(fontTexture.upload(fonts.atlas));
     const std::vector<unsigned char> rgba = readDown(size, kSuper);
     const std::string path = o.out + "/icon-" + std::to_string(size) + ".png";
-    if (!stbi_write_png(path.c_str(), size, size, 4, rgba.data(), size * 4)) {
-      err << "error: cannot write " << path << "\n";
-      return 1;
-    }
+    if (!ToolWindow::writePng(path, size, size, 4, rgba.data(), err)) return 1;
     out << path << "\n";
   }
   return 0;

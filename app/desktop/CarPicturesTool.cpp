@@ -1,7 +1,6 @@
 #include "app/desktop/CarPicturesTool.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/desktop/Window.h"
+#include "app/desktop/ToolWindow.h"
 #include "app/render/CarPictures.h"
 #include "app/render/PostPass.h"
 #include "app/render/SceneRenderer.h"
@@ -110,24 +109,13 @@ CellFigures measure(const CarPictures::Image& fresh, const CarPictures::Image& b
 }  // namespace
 
 int runCarPictures(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --car-pictures needs --out FILE.png\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt car pictures", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--car-pictures", "FILE.png", "Sky Stunt car pictures", err)) return status;
   CarPictures::Image fresh;
   {
     SceneRenderer scene;
     PostPass target;
-    if (!scene.init() || !target.init()) {
-      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-      return 1;
-    }
+    if (!scene.init() || !target.init()) return tool.shadersFailed(err);
     fresh = CarPictures::render(scene, target);
   }
   if (fresh.rgba.empty()) {
@@ -146,10 +134,7 @@ int runCarPictures(const console::Options& o, std::ostream& out, std::ostream& e
                   built.rgba.empty() ? 100.0f : f.visible * 100, f.probeX, f.probeY, f.probe[0], f.probe[1], f.probe[2]);
     out << line;
   }
-  if (!stbi_write_png(o.out.c_str(), fresh.width, fresh.height, 4, fresh.rgba.data(), fresh.width * 4)) {
-    err << "error: cannot write " << o.out << "\n";
-    return 1;
-  }
+  if (!ToolWindow::writePng(o.out, fresh.width, fresh.height, 4, fresh.rgba.data(), err)) return 1;
   out << o.out << "\n";
   return 0;
 }

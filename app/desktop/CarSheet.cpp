@@ -1,7 +1,6 @@
 #include "app/desktop/CarSheet.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,22 +11,16 @@
 #include <vector>
 
 #include "app/ui/Affine2.h"
-#include "app/ui/FontFiles.h"
-#include "app/render/FontTexture.h"
-#include "app/render/PostPass.h"
 #include "app/render/SheetImage.h"
-#include "app/render/SceneRenderer.h"
-#include "app/render/UiBatch.h"
+#include "app/render/SheetPainter.h"
+#include "app/render/SheetStage.h"
 #include "app/render/UiRenderer.h"
-#include "app/desktop/Window.h"
-#include "content/Scenes.h"
+#include "app/desktop/ToolWindow.h"
 #include "content/Textures.h"
 #include "content/cars/CarBodies.h"
 #include "content/cars/CarCatalog.h"
 #include "content/environment/Sky.h"
 #include "content/menu/MenuCar.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -83,42 +76,21 @@ void buildStage(Engine& e) {
 }  // namespace
 
 int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --car-sheet needs --out FILE.png\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt car sheet", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--car-sheet", "FILE.png", "Sky Stunt car sheet", err)) return status;
   int status = 0;
   {
-    SceneRenderer scene;
-    PostPass target;
-    UiBatch batch;
-    Fonts fonts;
-    FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) {
-      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-      return 1;
-    }
-    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
-    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
-    if (fonts.regular < 0) fonts.regular = fonts.ui;
+    SheetPainter paint;
+    if (!paint.init()) return tool.shadersFailed(err);
+    SceneRenderer& scene = paint.scene;
+    PostPass& target = paint.target;
+    UiBatch& batch = paint.batch;
+    Fonts& fonts = paint.fonts;
 
-    MemoryPreferenceStore prefs;
-    Device device;
-    Engine engine;
-    engine.setPrefs(&prefs);
-    engine.setDevice(&device);
-    content::registerAll(engine);
-    engine.registerScene(kStage, buildStage);
-    engine.loadSceneNow(kStage);
-    Object* camObj = engine.findObject("SheetCamera");
-    Camera* cam = camObj->getComponent<Camera>();
-    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
+    SheetStage stage(kStage, buildStage, "SheetCamera");
+    Engine& engine = stage.engine();
+    Object* camObj = stage.cameraObject();
+    Camera* cam = stage.camera();
     SheetImage sheet(kSheetW, kSheetH);
 
     struct View {
@@ -146,7 +118,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     auto shoot = [&](const View& v) {
       engine.tick(1.0f / 60);
       target.begin(kCellW * kSuper, v.h * kSuper);
-      scene.render(engine, kCellW * kSuper, v.h * kSuper, *pipeline);
+      scene.render(engine, kCellW * kSuper, v.h * kSuper, stage.pipeline());
       return readTile(kCellW, v.h, kSuper);
     };
     std::vector<unsigned char> empty[2];
@@ -187,13 +159,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
     // Title and names: drawn with the game's fonts into the same target.
     fonts.atlas.beginFrame();
     auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
-      target.begin(w, h);
-      glClearColor(0.07f, 0.09f, 0.14f, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      batch.begin(w, h);
-      draw();
-      batch.flush(fontTexture.upload(fonts.atlas));
-      sheet.put(x, y, w, h, readTile(w, h, 1));
+      paint.label(sheet, x, y, w, h, draw);
     };
     label(0, 0, kSheetW, kTitleH, [&] {
       sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE TEN CARS", 34, 20, 14, {1, 0.78f, 0.2f, 1});
@@ -209,8 +175,7 @@ int runCarSheet(const console::Options& o, std::ostream& out, std::ostream& err)
       });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
-      err << "error: cannot write " << o.out << "\n";
+    if (!ToolWindow::writePng(o.out, kSheetW, kSheetH, 3, sheet.rgb.data(), err)) {
       status = 1;
     } else {
       out << o.out << "\n";

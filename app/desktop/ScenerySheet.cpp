@@ -1,7 +1,6 @@
 #include "app/desktop/ScenerySheet.h"
 
 #include "app/render/Gl.h"
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,24 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Window.h"
-#include "app/render/FontTexture.h"
-#include "app/render/PostPass.h"
+#include "app/desktop/ToolWindow.h"
 #include "app/render/SheetImage.h"
-#include "app/render/SceneRenderer.h"
-#include "app/render/UiBatch.h"
+#include "app/render/SheetPainter.h"
+#include "app/render/SheetStage.h"
 #include "app/render/UiRenderer.h"
 #include "app/ui/Affine2.h"
-#include "app/ui/FontFiles.h"
-#include "content/Scenes.h"
 #include "content/Textures.h"
 #include "content/environment/IslandGroup.h"
 #include "content/environment/SceneryModels.h"
 #include "content/environment/Sky.h"
 #include "content/levels/LevelGenerator.h"
 #include "content/levels/ObstacleBuilder.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -75,44 +68,23 @@ struct Subject {
 }  // namespace
 
 int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& err) {
-  if (o.out.empty()) {
-    err << "error: --scenery-sheet needs --out FILE.png\n";
-    return 2;
-  }
-  Window window;
-  std::string error;
-  if (!window.open("Sky Stunt scenery sheet", 320, 240, false, false, error)) {
-    err << "error: " << error << "\n";
-    return 1;
-  }
+  ToolWindow tool;
+  if (const int status = tool.open(o, "--scenery-sheet", "FILE.png", "Sky Stunt scenery sheet", err)) return status;
   int status = 0;
   {
-    SceneRenderer scene;
-    PostPass target;
-    UiBatch batch;
-    Fonts fonts;
-    FontTexture fontTexture;
-    if (!scene.init() || !target.init() || !batch.init()) {
-      err << "error: the OpenGL shaders do not build on " << window.renderer() << "\n";
-      return 1;
-    }
-    fonts.ui = fonts.atlas.addFont(fontfiles::bold());
-    fonts.regular = fonts.atlas.addFont(fontfiles::regular());
-    if (fonts.regular < 0) fonts.regular = fonts.ui;
+    SheetPainter paint;
+    if (!paint.init()) return tool.shadersFailed(err);
+    SceneRenderer& scene = paint.scene;
+    PostPass& target = paint.target;
+    UiBatch& batch = paint.batch;
+    Fonts& fonts = paint.fonts;
 
-    MemoryPreferenceStore prefs;
-    Device device;
-    Engine engine;
-    engine.setPrefs(&prefs);
-    engine.setDevice(&device);
-    content::registerAll(engine);
-    engine.registerScene(kStage, buildStage);
-    engine.loadSceneNow(kStage);
-    Object* camObj = engine.findObject("SheetCamera");
-    Camera* cam = camObj->getComponent<Camera>();
+    SheetStage stage(kStage, buildStage, "SheetCamera");
+    Engine& engine = stage.engine();
+    Object* camObj = stage.cameraObject();
+    Camera* cam = stage.camera();
     cam->fieldOfView = 32;
     cam->farClip = 3000;
-    const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
     SheetImage sheet(kSheetW, kSheetH);
 
     const Subject subjects[kCells] = {
@@ -213,7 +185,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
       auto shoot = [&] {
         engine.tick(1.0f / 60);
         target.begin(kCellW * kSuper, kCellH * kSuper);
-        scene.render(engine, kCellW * kSuper, kCellH * kSuper, *pipeline);
+        scene.render(engine, kCellW * kSuper, kCellH * kSuper, stage.pipeline());
         return readTile(kCellW, kCellH, kSuper);
       };
       const std::vector<unsigned char> tile = shoot();
@@ -237,13 +209,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
 
     fonts.atlas.beginFrame();
     auto label = [&](int x, int y, int w, int h, const std::function<void()>& draw) {
-      target.begin(w, h);
-      glClearColor(0.07f, 0.09f, 0.14f, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      batch.begin(w, h);
-      draw();
-      batch.flush(fontTexture.upload(fonts.atlas));
-      sheet.put(x, y, w, h, readTile(w, h, 1));
+      paint.label(sheet, x, y, w, h, draw);
     };
     label(0, 0, kSheetW, kTitleH, [&] {
       sheetText(batch, fonts, fonts.ui, "SKY STUNT  -  THE SCENERY", 34, 20, 14, {1, 0.78f, 0.2f, 1});
@@ -256,8 +222,7 @@ int runScenerySheet(const console::Options& o, std::ostream& out, std::ostream& 
         sheetText(batch, fonts, fonts.regular, notes[static_cast<std::size_t>(i)], 15, 14, 27, {0.7f, 0.76f, 0.86f, 1});
       });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!stbi_write_png(o.out.c_str(), kSheetW, kSheetH, 3, sheet.rgb.data(), kSheetW * 3)) {
-      err << "error: cannot write " << o.out << "\n";
+    if (!ToolWindow::writePng(o.out, kSheetW, kSheetH, 3, sheet.rgb.data(), err)) {
       status = 1;
     } else {
       out << o.out << "\n";

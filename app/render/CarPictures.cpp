@@ -8,12 +8,10 @@
 #include "app/render/PostPass.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/SheetImage.h"
-#include "content/Scenes.h"
+#include "app/render/SheetStage.h"
 #include "content/cars/CarCatalog.h"
 #include "content/menu/MenuCar.h"
 #include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -139,24 +137,16 @@ CarPictures::Image CarPictures::builtIn() {
 
 CarPictures::Image CarPictures::render(SceneRenderer& scene, PostPass& target) {
   Image atlas{kWidth, kHeight, std::vector<unsigned char>(static_cast<std::size_t>(kWidth) * kHeight * 4, 0)};
-  MemoryPreferenceStore prefs;  // nothing saved: factory paint, item 0 of every part
-  Device device;
-  Engine engine;
-  engine.setPrefs(&prefs);
-  engine.setDevice(&device);
-  content::registerAll(engine);
-  engine.registerScene(kStage, buildStage);
-  engine.loadSceneNow(kStage);
-  Object* camObj = engine.findObject("PictureCamera");
-  if (!camObj) return {};
-  Camera* cam = camObj->getComponent<Camera>();
-  const RenderPipelineAssetPtr pipeline = RenderPipelineAsset::high();
+  SheetStage stage(kStage, buildStage, "PictureCamera");  // nothing saved: factory paint, item 0 of every part
+  Engine& engine = stage.engine();
+  Camera* cam = stage.camera();
+  if (!cam) return {};
   constexpr int shotW = kCellW + 2 * kMargin, shotH = kCellH + 2 * kMargin;
   auto shoot = [&](Color clear) {
     cam->clearColor = clear;
     engine.tick(1.0f / 60);
     target.begin(shotW * kSuper, shotH * kSuper);
-    scene.render(engine, shotW * kSuper, shotH * kSuper, *pipeline);
+    scene.render(engine, shotW * kSuper, shotH * kSuper, stage.pipeline());
     return readTile(shotW, shotH, kSuper);
   };
   for (int n = 1; n <= content::kPlayerCarCount; ++n) {

@@ -63,12 +63,14 @@ MeshRenderer* draw(Object* o, std::shared_ptr<Mesh> mesh, MaterialPtr m) {
 }
 
 // Soft halos over the head and tail lamps, turned to the camera, so the
-// lamps read as lit by day and glow at night. Where the lamps are comes
-// from the lamp mesh: head lamps are its warm white vertices, tail lamps its
-// red ones, split left and right.
+// lamps read as lit by day and glow at night. A halo is light of its own:
+// unlit, so the night's dim sun and ambient do not darken it (lit, it
+// turned into a dull red smudge over the tail lamps after dark). Where the
+// lamps are comes from the lamp mesh: head lamps are its warm white
+// vertices, tail lamps its red ones, split left and right.
 void addLampGlows(Engine& e, Object* lights, const Mesh& lamps) {
   auto glowMaterial = [](const char* name, Color c) {
-    auto m = makeMaterial(name, c, ShaderKind::Transparent);
+    auto m = makeMaterial(name, c, ShaderKind::Unlit);
     m->mainTexture = std::string(textures::LampGlow);
     return m;
   };

@@ -165,9 +165,13 @@ Object* menuPanel(MenuUi& ui, Object* parent, const std::string& name, store_fin
                   std::initializer_list<std::pair<const char*, const char*>> entries) {
   Object* panel = ui.screen(parent, name);
   backButton(ui, panel, g, backOp);
+  // The column hangs under the screen's title, wherever the top banner
+  // puts that: 70 units below it, 80 from the screen's left edge.
+  Object* column = ui.underTitle(panel, "Column");
+  const Vec2 first = Vec2{330, -260} - MenuUi::titleCorner();
   int row = 0;
   for (const auto& [caption, op] : entries)
-    ui.button(panel, caption, Rect{{0, 1}, {0, 1}, {330, -260.0f - 150 * row++}, {500, 120}}, caption, g, op, {},
+    ui.button(column, caption, Rect{{0, 0}, {0, 0}, first - Vec2{0, 150.0f * row++}, {500, 120}}, caption, g, op, {},
               palette::blue);
   return panel;
 }
@@ -200,7 +204,11 @@ void buildColorPanel(MenuUi& ui, Object* parent, store_final* g) {
   Object* panel = ui.screen(parent, "ColorPanel");
   g->color_panel = panel;
   backButton(ui, panel, g, "back_color_panel");
-  Object* card = ui.panel(panel, "Card", Rect{{0, 0.5f}, {0, 0.5f}, {360, -30}, {640, 800}}, pic::panel);
+  // Hung under the screen's title, as the menus are: on the widest phones
+  // the canvas is little taller than the card, and centred it met the back.
+  const Vec2 top = Vec2{360, -140} - MenuUi::titleCorner();
+  Object* card = ui.panel(ui.underTitle(panel, "Column"), "Card", Rect{{0, 0}, {0, 0}, top - Vec2{0, 400}, {640, 800}},
+                          pic::panel);
   ui.label(card, "Title", Rect{{0, 1}, {1, 1}, {0, -55}, {-40, 80}}, "PAINT COLOUR", 50, palette::ink);
   Object* pickerNode = ui.base().node(card, "Picker", Rect{{0.5f, 1}, {0.5f, 1}, {0, -340}, {540, 460}});
   g->m_colorPicker = pickerNode->addComponent<ColorPicker>();

@@ -31,18 +31,39 @@ Object* MenuUi::window(Object* parent, const std::string& name, float w, float h
   return card;
 }
 
+namespace {
+
+// The title bar across the top of a screen, and its title's place in it.
+constexpr float kBarHeight = 140, kTitleInset = 16;
+const Rect kBarRect{{0, 1}, {1, 1}, {0, -kBarHeight / 2}, {0, kBarHeight}};
+const Rect kTitleRect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -kTitleInset}};
+
+}  // namespace
+
 Button* MenuUi::titleBar(Object* screen, const std::string& title, Component* target, const std::string& op) {
-  Object* bar = ui_.panel(screen, "TitleBar", Rect{{0, 1}, {1, 1}, {0, -70}, {0, 140}}, palette::bar);
+  Object* bar = ui_.panel(screen, "TitleBar", kBarRect, palette::bar);
   // The top banner ad sits in the middle of the bar (320 dp wide, which is
   // up to about 1010 canvas units on a 16:10 screen): the title stands in
   // the bar's left part, from the back button to 530 units short of the
   // middle, and wraps or shrinks to fit there.
   // On squarer screens the banner is wider than that room: there the
   // title moves down, just below the banner.
-  avoidAds(label(bar, "Title", Rect{{0, 0}, {0.5f, 1}, {-175, 0}, {-710, -16}}, title, 56, palette::white, TextAlign::Left),
-           kAvoidTopBanner);
+  avoidAds(label(bar, "Title", kTitleRect, title, 56, palette::white, TextAlign::Left), kAvoidTopBanner);
   return iconButton(bar, "Back", Rect{{0, 0.5f}, {0, 0.5f}, {90, 0}, {112, 112}}, menuPictures::back, target, op,
                     {}, palette::orange);
+}
+
+Object* MenuUi::underTitle(Object* screen, const std::string& name) {
+  // The title's own rectangle, laid on the screen where the bar holds it:
+  // it meets the top banner exactly when the title does, and then moves
+  // down just as far, to the title's new place.
+  const Rect r{{kTitleRect.anchorMin.x, 1}, {kTitleRect.anchorMax.x, 1}, {kTitleRect.position.x, -kBarHeight / 2},
+               {kTitleRect.size.x, kBarHeight - kTitleInset}};
+  return avoidAds(ui_.node(screen, name, r), kAvoidTopBanner);
+}
+
+sky::Vec2 MenuUi::titleCorner() {
+  return {kTitleRect.position.x - kTitleRect.size.x * 0.5f, -kBarHeight / 2 - (kBarHeight - kTitleInset) / 2};
 }
 
 Text* MenuUi::label(Object* parent, const std::string& name, const Rect& r, const std::string& text, float size,

@@ -54,6 +54,14 @@ class MenuUi {
   // The top bar of a screen: its title and a back control wired to `op`.
   sky::Button* titleBar(sky::Object* screen, const std::string& title, sky::Component* target,
                         const std::string& op);
+  // A node standing where the title of `screen`'s bar stands, and moving
+  // with it: on squarer screens the title goes below the top banner, and
+  // what is laid out from this node's lower-left corner (the screen's
+  // first rows) goes below the title with it.
+  sky::Object* underTitle(sky::Object* screen, const std::string& name);
+  // That node's lower-left corner from the screen's top-left one, where the
+  // banner leaves the title in the bar.
+  static sky::Vec2 titleCorner();
 
   sky::Text* label(sky::Object* parent, const std::string& name, const Rect& r, const std::string& text,
                    float size = 40, sky::Color color = palette::white, sky::TextAlign align = sky::TextAlign::Center);

@@ -96,13 +96,25 @@ void buildSinglePlayerModes(MenuScene& s) {
   const Mode modes[3] = {{"FreeMode", pic::modeFree, "FREE MODE", palette::green},
                          {"Classic", pic::modeClassic, "CLASSIC", palette::blue},
                          {"Challenging", pic::modeTimer, "CHALLENGING", palette::purple}};
-  Object* selects = ui.base().node(screen, "SelectButtons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 120}, {520, 140}});
+  constexpr float kSelectY = 120, kSelectH = 140, kGap = 20;
+  Object* selects = ui.base().node(screen, "SelectButtons", Rect{{0.5f, 0}, {0.5f, 0}, {0, kSelectY}, {520, kSelectH}});
   m->singlePlayer_select_btn = selects;
   selects->setActive(false);
+  // The cards with their quick-play buttons (110 units under them) stand
+  // in the room between the select row and the top banner, their middle at
+  // 0.55 of the screen's height; on the shortest screens, where that room
+  // is shorter than they are, they are drawn smaller to fit it (laid out at
+  // full size they met the select button).
+  const float above = kSelectY + kSelectH / 2 + kGap;
+  Object* room = ui.base().node(screen, "Cards", Rect{{0, 0}, {1, 1}, {0, above / 2}, {0, -above}});
+  constexpr float kSlotH = 560, kQuickDrop = 110;
+  Object* row = avoidAds(ui.base().node(room, "Row", at(0.5f, 0.55f, 1620, kSlotH + kQuickDrop, 0,
+                                                           -kQuickDrop / 2 - above * 0.45f)),
+                         kFitBelowTopBanner);
   std::vector<Object*> rings, goButtons;
   std::vector<Button*> cards;
   for (int i = 0; i < 3; ++i) {
-    Object* slot = ui.base().node(screen, modes[i].name, at(0.5f, 0.55f, 500, 560, -560.0f + 560 * i, 0));
+    Object* slot = ui.base().node(row, modes[i].name, at(0.5f, 1, 500, kSlotH, -560.0f + 560 * i, -kSlotH / 2));
     Object* ring = &ui.image(slot, "Selected", Rect{{0, 0}, {1, 1}, {0, 0}, {48, 48}}, pic::levelHighlight, palette::gold)
                         ->object();
     ring->setActive(false);
@@ -131,10 +143,9 @@ void buildSinglePlayerModes(MenuScene& s) {
 
   // Quick play, just under its card: the classic and challenging levels the
   // current-level keys hold.
-  ui.button(&cards[1]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, -62}, {340, 96}}, "QUICK PLAY", m,
-            "classic_mode_select", {}, palette::orange);
-  ui.button(&cards[2]->object(), "QuickPlay", Rect{{0.5f, 0}, {0.5f, 0}, {0, -62}, {340, 96}}, "QUICK PLAY", m,
-            "challange_mode_select", {}, palette::orange);
+  const Rect quick{{0.5f, 0}, {0.5f, 0}, {0, -62}, {340, 96}};
+  ui.button(&cards[1]->object(), "QuickPlay", quick, "QUICK PLAY", m, "classic_mode_select", {}, palette::orange);
+  ui.button(&cards[2]->object(), "QuickPlay", quick, "QUICK PLAY", m, "challange_mode_select", {}, palette::orange);
 
   // The blocker over the challenging card (lifted at every menu start).
   Button* blocker = ui.button(&cards[2]->object(), "Blocker", stretch(), "", m, "showchallengingMsg", {},

@@ -13,6 +13,16 @@ constexpr double kPositionMarginPerMetre = 1e-6;  // about 8 float epsilons
 constexpr double kRotationMargin = 1e-4;       // radians (0.006 degrees)
 // Keys hold positions within 10 km.
 constexpr double kFarthestKey = 10000;
+// The rotation radius: the tolerance (degrees to radians as glm::radians
+// takes them) less what the decoder's arithmetic may add.
+constexpr double kRotationRadius =
+    static_cast<double>(PoseTrack::kRotationToleranceDeg) * 0.01745329251994329576923690768489 - kRotationMargin;
+// How far the key made of a sample may lie from it: each of the four
+// rotation parts is rounded by half a quantum at most, so the key's
+// quaternion is within one quantum of the sample's and its rotation within
+// two quanta (radians); the position within half a quantum's diagonal.
+constexpr double kRotationKeySlack = 2.0 * PoseTrack::kRotationQuantum;
+constexpr double kPositionKeySlack = 0.5 * PoseTrack::kPositionQuantum * 1.7320508075688772 * 1.001;
 
 double largestCoordinate(const Vec3& v) {
   return std::max({std::fabs(static_cast<double>(v.x)), std::fabs(static_cast<double>(v.y)),
@@ -26,25 +36,21 @@ void PoseTrackBuilder::anchorAt(const Key& k, const Pose& raw) {
   anchor_ = PoseTrack::poseOf(k);
   anchorRaw_ = raw;
   anchorInverse_ = glm::conjugate(anchor_.rotation);
+  anchorFar_ = largestCoordinate(anchor_.position);
   for (SlopeCorridor& c : corridor_) c.reset();
 }
 
-bool PoseTrackBuilder::sameIn(Channel c, const Pose& a, const Pose& b) {
-  return c == kPosition ? a.position == b.position : a.rotation == b.rotation;
+void PoseTrackBuilder::positionOffset(const Vec3& position, Offset& out) const {
+  for (int i = 0; i < 3; ++i) out[i] = static_cast<double>(position[i]) - anchor_.position[i];
 }
 
-double PoseTrackBuilder::offsetOf(Channel c, const Pose& p, Offset& out) const {
-  if (c == kPosition) {
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<double>(p.position[i]) - anchor_.position[i];
-    return 1;
-  }
+double PoseTrackBuilder::rotationOffset(const Quat& rotation, Offset& out) const {
   // The rotation from the anchor's, the short way, as a rotation vector.
-  const Quat& a = anchorInverse_;
-  const Quat& b = p.rotation;
-  const double aw = a.w, ax = a.x, ay = a.y, az = a.z, bw = b.w, bx = b.x, by = b.y, bz = b.z;
-  double w = aw * bw - ax * bx - ay * by - az * bz;
-  double v[3] = {aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
-                       aw * bz + ax * by - ay * bx + az * bw};
+  // The product is taken in floats (the samples' own precision): its
+  // rounding moves an offset by under 1e-6 radians, well inside the margin.
+  const Quat r = anchorInverse_ * rotation;
+  double w = r.w;
+  double v[3] = {r.x, r.y, r.z};
   const double sign = w < 0 ? -1 : 1;
   w *= sign;
   double s2 = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
@@ -72,39 +78,60 @@ double PoseTrackBuilder::offsetOf(Channel c, const Pose& p, Offset& out) const {
   return w < 0.2 ? -1 : scale / 2;
 }
 
-double PoseTrackBuilder::keySlack(Channel c, const Pose& p, double stretch) const {
-  if (c == kPosition) {
-    const double far = largestCoordinate(p.position);
-    // Beyond the clamp the key is far off the sample.
-    if (!(far < 0.5 * kFarthestKey)) return -1;
-    return 0.5 * PoseTrack::kPositionQuantum * std::sqrt(3.0) * 1.001 + kPositionMarginPerMetre * far;
+void PoseTrackBuilder::narrowByLast(Channel c, int gap, double radius) {
+  if (still_[c]) {
+    corridor_[c].narrow(lastOffset_[c], 1, radius);
+    still_[c] = false;
   }
-  // Each of the four parts is rounded by half a quantum at most, so the
-  // key's quaternion is within one quantum of the sample's and its rotation
-  // within two quanta (radians), which rotation vectors stretch.
-  if (stretch < 0) return -1;
-  return 2 * PoseTrack::kRotationQuantum * stretch * 1.01 + 1e-6;
+  corridor_[c].narrow(lastOffset_[c], gap - 1, radius);
 }
 
-bool PoseTrackBuilder::keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const {
-  const double slack = keySlack(c, p, stretch);
-  if (slack >= 0) {
-    const SlopeCorridor::Verdict v = corridor_[c].test(offset, gap, slack);
-    if (v != SlopeCorridor::Verdict::kUnsure) return v == SlopeCorridor::Verdict::kPasses;
-  }
+SlopeCorridor::Verdict PoseTrackBuilder::verdict(Channel c, const Offset& offset, int gap, double slack) const {
+  return slack >= 0 ? corridor_[c].test(offset, gap, slack) : SlopeCorridor::Verdict::kUnsure;
+}
+
+bool PoseTrackBuilder::positionPasses(const Pose& p, bool same, int gap) {
+  // The radius the corridor narrows by: the tolerance less what the
+  // decoder's arithmetic may add.
+  narrowByLast(kPosition, gap,
+               PoseTrack::kPositionTolerance - kPositionMargin -
+                   kPositionMarginPerMetre * (largestCoordinate(last_.position) + anchorFar_));
+  Offset& out = lastOffset_[kPosition];
+  if (!same) positionOffset(p.position, out);
+  // How far the key may lie from the sample; beyond the clamp it is far off.
+  const double far = largestCoordinate(p.position);
+  const double slack = far < 0.5 * kFarthestKey ? kPositionKeySlack + kPositionMarginPerMetre * far : -1;
+  if (const auto v = verdict(kPosition, out, gap, slack); v != SlopeCorridor::Verdict::kUnsure)
+    return v == SlopeCorridor::Verdict::kPasses;
   // Too near to call: the key itself, decoded.
-  const Pose decoded = PoseTrack::poseOf(keyOf(0, p));
+  Key k;
+  PoseTrack::quantizePosition(p.position, k);
   Offset exact;
-  offsetOf(c, decoded, exact);
-  return corridor_[c].holds(exact, gap);
+  positionOffset(PoseTrack::positionOf(k), exact);
+  return corridor_[kPosition].holds(exact, gap);
+}
+
+bool PoseTrackBuilder::rotationPasses(const Pose& p, bool same, int gap) {
+  narrowByLast(kRotation, gap, kRotationRadius);
+  Offset& out = lastOffset_[kRotation];
+  if (!same) lastStretch_ = rotationOffset(p.rotation, out);
+  // The key's rounding, stretched by rotation vectors.
+  const double slack = lastStretch_ < 0 ? -1 : kRotationKeySlack * lastStretch_ * 1.01 + 1e-6;
+  if (const auto v = verdict(kRotation, out, gap, slack); v != SlopeCorridor::Verdict::kUnsure)
+    return v == SlopeCorridor::Verdict::kPasses;
+  Key k;
+  PoseTrack::quantizeRotation(p.rotation, &anchor_.rotation, k);
+  Offset exact;
+  rotationOffset(PoseTrack::rotationOf(k), exact);
+  return corridor_[kRotation].holds(exact, gap);
 }
 
 void PoseTrackBuilder::firstAfterAnchor(const Pose& p) {
   last_ = p;
-  for (Channel c : {kPosition, kRotation}) {
-    lastStretch_[c] = offsetOf(c, p, lastOffset_[c]);
-    still_[c] = sameIn(c, p, anchorRaw_);
-  }
+  positionOffset(p.position, lastOffset_[kPosition]);
+  lastStretch_ = rotationOffset(p.rotation, lastOffset_[kRotation]);
+  still_[kPosition] = p.position == anchorRaw_.position;
+  still_[kRotation] = p.rotation == anchorRaw_.rotation;
 }
 
 void PoseTrackBuilder::push(const Pose& p) {
@@ -115,55 +142,39 @@ void PoseTrackBuilder::push(const Pose& p) {
     anchorAt(track_.keys_.back(), p);
     return;
   }
-  if (step == anchorStep_ + 1) {
+  const int gap = step - anchorStep_;
+  if (gap == 1) {
     firstAfterAnchor(p);
     return;
   }
-  const int gap = step - anchorStep_;
-  // The radii the corridors narrow by: the tolerance less what the
-  // decoder's arithmetic may add.
-  static const double rotationRadius =
-      glm::radians(static_cast<double>(PoseTrack::kRotationToleranceDeg)) - kRotationMargin;
-  Offset offset[kChannels];
-  double stretches[kChannels] = {1, 1};
-  // A failing channel ends the stretch: the other needs no more work.
-  bool passes = gap <= PoseTrack::kMaxGap;
-  for (Channel c : {kPosition, kRotation}) {
-    if (!passes) break;
-    const bool same = sameIn(c, p, last_);
-    if (still_[c] && same) continue;
-    const double radius = c == kRotation ? rotationRadius
-                                         : PoseTrack::kPositionTolerance - kPositionMargin -
-                                               kPositionMarginPerMetre * (largestCoordinate(last_.position) +
-                                                                          largestCoordinate(anchor_.position));
-    // The last sample is now a step between the anchor and the candidate.
-    if (still_[c]) {
-      corridor_[c].narrow(lastOffset_[c], 1, radius);
-      still_[c] = false;
-    }
-    corridor_[c].narrow(lastOffset_[c], gap - 1, radius);
-    double stretch = lastStretch_[c];
-    if (same)
-      std::copy(lastOffset_[c], lastOffset_[c] + 3, offset[c]);
-    else
-      stretch = offsetOf(c, p, offset[c]);
-    passes = keyPasses(c, p, offset[c], stretch, gap);
-    stretches[c] = stretch;
-  }
-  if (passes) {
-    for (Channel c : {kPosition, kRotation})
-      if (!still_[c]) {
-        std::copy(offset[c], offset[c] + 3, lastOffset_[c]);
-        lastStretch_[c] = stretches[c];
-      }
-    last_ = p;
-    return;
-  }
+  if (corridorPasses(p, gap)) return;
   // The last sample's key is the farthest that passes: keep it, and start
   // over from it.
-  keep(keyOf(step - 1, last_));
-  anchorAt(track_.keys_.back(), last_);
+  // A position still since the anchor has the anchor's key (an obstacle
+  // turning in place).
+  Key k;
+  k.step = step - 1;
+  if (still_[kPosition])
+    std::copy(track_.keys_.back().p, track_.keys_.back().p + 3, k.p);
+  else
+    PoseTrack::quantizePosition(last_.position, k);
+  PoseTrack::quantizeRotation(last_.rotation, &anchor_.rotation, k);
+  keep(k);
+  anchorAt(k, last_);
   firstAfterAnchor(p);
+}
+
+bool PoseTrackBuilder::corridorPasses(const Pose& p, int gap) {
+  // A channel that has held still since the anchor and still does passes
+  // as it is; a failing channel ends the stretch, and the other needs no
+  // more work. Each channel's offset is the candidate's from here on (when
+  // it fails the stretch starts over and the offsets are made anew).
+  const bool samePosition = p.position == last_.position, sameRotation = p.rotation == last_.rotation;
+  if (!(gap <= PoseTrack::kMaxGap && ((still_[kPosition] && samePosition) || positionPasses(p, samePosition, gap)) &&
+        ((still_[kRotation] && sameRotation) || rotationPasses(p, sameRotation, gap))))
+    return false;
+  last_ = p;
+  return true;
 }
 
 void PoseTrackBuilder::reserve(std::size_t keys) {

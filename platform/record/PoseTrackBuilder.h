@@ -49,15 +49,22 @@ class PoseTrackBuilder {
   void anchorAt(const Key& k, const Pose& raw);
   // Starts the stretch after the anchor with the sample one step past it.
   void firstAfterAnchor(const Pose& p);
-  // The pose's offset in channel c, and how much that channel's offsets
-  // stretch distances about it (negative where they may not be bounded).
-  double offsetOf(Channel c, const Pose& p, Offset& out) const;
-  static bool sameIn(Channel c, const Pose& a, const Pose& b);
-  // How far the key made of a sample may lie from the sample in the
-  // channel's offsets; negative where no bound is known.
-  double keySlack(Channel c, const Pose& p, double stretch) const;
-  // Whether the key made of sample p, at `gap` steps, passes channel c.
-  bool keyPasses(Channel c, const Pose& p, const Offset& offset, double stretch, int gap) const;
+  void positionOffset(const Vec3& position, Offset& out) const;
+  // The rotation's offset, and how much rotation vectors stretch distances
+  // about it (negative where they may not be bounded).
+  double rotationOffset(const Quat& rotation, Offset& out) const;
+  // Whether the key made of sample p, at `gap` steps, passes the channel,
+  // its sample's offset (into lastOffset_) worked out on the way; `same`: p
+  // holds the last sample's value in it.
+  bool positionPasses(const Pose& p, bool same, int gap);
+  bool rotationPasses(const Pose& p, bool same, int gap);
+  // Both channels; when p passes it is the last sample.
+  bool corridorPasses(const Pose& p, int gap);
+  // The last sample is now a step between the anchor and the candidate.
+  void narrowByLast(Channel c, int gap, double radius);
+  // The corridor's verdict on the key of a sample `slack` or less off its
+  // offset; kUnsure when the key must be made to tell.
+  SlopeCorridor::Verdict verdict(Channel c, const Offset& offset, int gap, double slack) const;
   Key keyOf(int step, const Pose& p) const { return PoseTrack::quantizeAfter(step, p, &anchor_.rotation); }
 
   // The newest block of kept keys is track_'s own; fullBlocks_ holds the
@@ -69,6 +76,7 @@ class PoseTrackBuilder {
   int anchorStep_ = 0;
   Pose anchor_, anchorRaw_;
   Quat anchorInverse_{1, 0, 0, 0};
+  double anchorFar_ = 0;  // the decoded anchor's largest coordinate, m
   SlopeCorridor corridor_[kChannels];
   // A channel that has held the anchor's sample's value since the anchor:
   // its blend cannot stray (both ends are that value quantized), and its
@@ -79,7 +87,7 @@ class PoseTrackBuilder {
   // past the anchor; its key is made when it is kept) and its offsets.
   Pose last_;
   Offset lastOffset_[kChannels] = {};
-  double lastStretch_[kChannels] = {1, 1};
+  double lastStretch_ = 1;  // the rotation's
 };
 
 }  // namespace sky

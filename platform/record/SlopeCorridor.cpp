@@ -31,11 +31,7 @@ void SlopeCorridor::reset() {
   intervals_ = false;
 }
 
-void SlopeCorridor::narrow(const double d[3], int gap, double radius) {
-  if (!intervals_ && count_ < kExact) {
-    points_[count_++] = Point{{d[0], d[1], d[2]}, gap, radius};
-    return;
-  }
+void SlopeCorridor::narrowMany(const double d[3], int gap, double radius) {
   if (!intervals_) {
     lo_.fill(-std::numeric_limits<double>::infinity());
     hi_.fill(std::numeric_limits<double>::infinity());

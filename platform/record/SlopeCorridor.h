@@ -27,7 +27,14 @@ class SlopeCorridor {
   // No points: every slope passes.
   void reset();
   // Only slopes within `radius` of d at `gap` steps (gap >= 1) from now on.
-  void narrow(const double d[3], int gap, double radius);
+  // (The first points are only written down: inline, as most stretches
+  // between kept poses end within a few steps.)
+  void narrow(const double d[3], int gap, double radius) {
+    if (!intervals_ && count_ < kExact)
+      points_[count_++] = Point{{d[0], d[1], d[2]}, gap, radius};
+    else
+      narrowMany(d, gap, radius);
+  }
   // The line of the slope e / gap passes the points given so far.
   bool holds(const double e[3], int gap) const { return test(e, gap, 0) == Verdict::kPasses; }
   // The same for every line whose end is within `slack` of e: whether all
@@ -36,6 +43,7 @@ class SlopeCorridor {
   Verdict test(const double e[3], int gap, double slack) const;
 
  private:
+  void narrowMany(const double d[3], int gap, double radius);
   void narrowIntervals(const double d[3], int gap, double radius);
   struct Point {
     double d[3];

@@ -76,8 +76,8 @@ expect_eq "$out" "false|picker 0 0 0 1|532676608|true|int 50|int 1|float 0|float
   "buying a picked colour"
 
 # The colour panel through its buttons: customize, paint, colour.
-COLOURS="click MenuManager.custom_btn; wait 1.3; click store_final.customization_panel/2;
-  click store_final.paint_customization_panel/1; wait 0.1"
+COLOURS="click MenuManager.custom_btn; wait 1.3; click store_final.customization_panel/1/1;
+  click store_final.paint_customization_panel/1/0; wait 0.1"
 
 # A damaged colour count is repaired, with a message, before a purchase uses
 # it: the colour bought goes into slot 1 and is still there at the next start;

@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.bash"
 M=/MainMenu/Canvas
 GARAGE="pref set unlockclassicmode int 1; load MainMenu; frames 2; click $M/MainPanel/Play; wait 1;
   click $M/ModeSelection/SinglePlayer/Card; click $M/ModeSelection/SinglePlayer/Select; wait 1;
-  click $M/SinglePlayerModes/Classic/Card; click $M/SinglePlayerModes/SelectButtons/SelectClassic; wait 3;
+  click $M/SinglePlayerModes/Cards/Row/Classic/Card; click $M/SinglePlayerModes/SelectButtons/SelectClassic; wait 3;
   click $M/ModeIntro/Levels; wait 4; click MenuManager.levels[0]; wait 1; click $M/DayNight/Day; wait 5"
 # Into the customization view, once its ad overlay has gone.
 CUSTOM="$GARAGE; click $M/Store/Customize; wait 5"

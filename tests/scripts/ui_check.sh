@@ -34,16 +34,33 @@ out="$("$GAME" --headless --size 1024x768 --data-dir "$WORK/bar" --eval "
   ui check; ui check 844x390; ui check 2400x1080" 2>&1)"
 expect_eq "$out" $'classic\ntrue\nrace\ntrue' "the objective bar up and nothing listed at 4:3"
 
+# The single-player mode cards once a card is chosen, through the player's
+# buttons: on the shortest canvases the cards were laid out at full size
+# and the classic card's QUICK PLAY lay over the SELECT button under it.
+out="$("$GAME" --headless --size 844x390 --data-dir "$WORK/modes" --eval "
+  pref set policyAccepted int 1; ads fill interstitial off; load MainMenu; wait 3; press /MainMenu/Canvas/MainPanel/Play
+  wait 2; press /MainMenu/Canvas/ModeSelection/SinglePlayer/Select; wait 2
+  press /MainMenu/Canvas/SinglePlayerModes/Cards/Row/Classic/Card; wait 1
+  echo chosen; active /MainMenu/Canvas/SinglePlayerModes/SelectButtons/SelectClassic
+  ui check; ui check 2400x1080; ui check 915x412; ui check 1024x768; ui check 1280x720" 2>&1)"
+expect_eq "$(sed -n '/^chosen$/,$p' <<<"$out")" $'chosen\ntrue' "the chosen card's select button clear of the quick plays"
+
 # The customization view through the player's own buttons (the day tile,
-# CUSTOMIZE): its camera drag surface lay over the right half of BODY and
-# PAINT, so a press there turned the camera instead of opening the menu.
+# CUSTOMIZE, then PAINT and COLOUR): its camera drag surface lay over the
+# right half of BODY and PAINT, so a press there turned the camera instead
+# of opening the menu; at 4:3 the title, moved below the top banner, lay
+# under BODY, and on the widest phones the colour card covered its back.
+sizes="ui check; ui check 844x390; ui check 915x412; ui check 1024x768; ui check 1920x1080; ui check 2400x1080"
 out="$("$GAME" --headless --size 1280x720 --data-dir "$WORK/custom" --eval "
   pref set policyAccepted int 1; ads fill interstitial off; load MainMenu; wait 3; call MenuManager.playGame; wait 1
   call MenuManager.showSinglePlayerPanel; wait 1; call MenuManager.classic_mode_select; wait 4
   click /MainMenu/Canvas/DayNight/Day; wait 3; click /MainMenu/Canvas/Store/Customize; wait 3
-  echo shown; active store_final.customization_panel; active MenuManager.drag
-  ui check; ui check 844x390; ui check 915x412; ui check 2400x1080" 2>&1)"
-expect_eq "$(sed -n '/^shown$/,$p' <<<"$out")" $'shown\ntrue\ntrue' "the customization menu over its drag surface, nothing listed"
+  echo shown; active store_final.customization_panel; active MenuManager.drag; $sizes
+  press /MainMenu/Canvas/Customization/CustomizationRoot/Column/PAINT; frames 2
+  press /MainMenu/Canvas/Customization/PaintPanel/Column/COLOUR; frames 2
+  echo colour; active store_final.color_panel; $sizes" 2>&1)"
+expect_eq "$(sed -n '/^shown$/,$p' <<<"$out")" $'shown\ntrue\ntrue\ncolour\ntrue' \
+  "the customization menu over its drag surface and the colour card, nothing listed"
 
 # A script with errors ends the run with status 1.
 rc=0

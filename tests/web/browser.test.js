@@ -279,7 +279,9 @@ test("a phone held upright is asked to turn; held sideways it is not", async () 
   }
 });
 
-test("the touch buttons drive the car on a phone-sized page", async () => {
+// A landscape phone page with touch, and the browser's own touch events
+// on it: touch(type, points) sends one; tap(p) is a finger down and up at p.
+async function phonePage() {
   const context = await newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   const page = await open(context);
   const cdp = await context.newCDPSession(page);
@@ -288,6 +290,11 @@ test("the touch buttons drive the car on a phone-sized page", async () => {
     await touch("touchStart", [{ x: p.x, y: p.y, id: 1 }]);
     await touch("touchEnd", []);
   };
+  return { context, page, touch, tap };
+}
+
+test("the touch buttons drive the car on a phone-sized page", async () => {
+  const { context, page, touch, tap } = await phonePage();
   await throughSplash(page, tap);
   await run(page, `pref set carcontrols int 0; set MenuManager::singleModeIntValue 2; load GamePlay; frames 2;
     click GameManager.objectivebarpanel/8; wait 7.6`);
@@ -389,6 +396,40 @@ test("the touch schemes steer by touch, and the pause panel's Sound toggle mutes
   await run(page, "frames 2");
   assert.deepEqual(await lines(page, "pref get sound; active GameManager.sound_offbtn"), ["int 1", "true"]);
   await page.screenshot({ path: path.join(shots, "pause-844x390.png") });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A phone player's way from the menu to the customization view, every step
+// a tap of the browser's own touch events on a landscape phone page: play,
+// single player, the classic card, its SELECT, the first level, the day,
+// CUSTOMIZE. SELECT is tapped near its top edge: on the shortest screens
+// the chosen card's QUICK PLAY lay over that edge and took the tap.
+test("a phone player taps from the menu to the customization view", async () => {
+  const { context, page, touch, tap } = await phonePage();
+  await throughSplash(page, tap);
+  const M = "/MainMenu/Canvas";
+  const steps = [
+    [`${M}/MainPanel/Play`, 0.5, 1, `${M}/ModeSelection`],
+    [`${M}/ModeSelection/SinglePlayer/Select`, 0.5, 1, `${M}/SinglePlayerModes`],
+    [`${M}/SinglePlayerModes/Cards/Row/Classic/Card`, 0.5, 1, `${M}/SinglePlayerModes/SelectButtons/SelectClassic`],
+    [`${M}/SinglePlayerModes/SelectButtons/SelectClassic`, 0.1, 2, `${M}/ModeIntro`],
+    [`${M}/ModeIntro/Levels`, 0.5, 2, `${M}/ClassicLevels`],
+    [`${M}/ClassicLevels/Viewport/Content/Level1`, 0.5, 2, `${M}/DayNight`],
+    [`${M}/DayNight/Day`, 0.5, 4, `${M}/Store`],
+    [`${M}/Store/Customize`, 0.5, 3, "store_final.customization_panel"],
+  ];
+  for (const [ref, fy, wait, shown] of steps) {
+    const out = (await run(page, `uirect ${ref}`)).trim();
+    const [x, y, w, h] = out.split(/\s+/).map(Number);
+    assert.ok(w > 0 && h > 0, `${ref} is not on screen: ${out}`);
+    const k = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+    await tap({ x: (x + w / 2) / k, y: (y + h * fy) / k });
+    await run(page, `wait ${wait}`);
+    await dismissAds(page);
+    assert.equal((await run(page, `active ${shown}`)).trim(), "true", `the tap on ${ref} did not show ${shown}`);
+  }
+  await page.screenshot({ path: path.join(shots, "customization-844x390.png") });
   assert.deepEqual(page.errors, []);
   await context.close();
 });
