@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Scripts/HammerCracksDestroy.h"
+#include "content/EffectLifetime.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -24,19 +25,24 @@ struct EffectTemplate {
   const char* name;
   Layer layers[3];
   float lifeSeconds;  // game time until the effect removes itself; 0: never
+  int ready;          // instances a level run keeps made (0: not pooled)
 };
 
 // The cracks remove themselves through their own component, the fireworks
 // through the win sequence that keeps them; the others through a timed
-// destroy, so a run never collects finished emitters. The splash is a
-// crown of spray thrown up, a cloud of mist and a ring of foam on the sea.
+// destroy (EffectLifetime), so a run never collects finished emitters. The
+// splash is a crown of spray thrown up, a cloud of mist and a ring of foam
+// on the sea. What a drive spawns again and again is pooled, with a few
+// made when the run's scene is built, so a hit or a landing in the middle
+// of a run allocates nothing: as many as can be alive at once on a track
+// (a hammer lasts 3 s, a landing's dust 2 s).
 constexpr EffectTemplate kEffects[] = {
-    {kWaterSplashPath, "WaterSplash", {{"splash", -90}, {"mist", -90}, {"foam", -90}}, 3.5f},
-    {kHammerCracksPath, "HammerCracks", {{"cracks", 0}}, 0.0f},
-    {kHammerSmokePath, "HammerSmoke", {{"smoke", 0}}, 3.0f},
-    {kFireworksPath, "Fireworks", {{"fireworks", 0}}, 0.0f},
-    {kLandingDustPath, "LandingDust", {{"dust", -90}}, 2.0f},
-    {kLandingSparksPath, "LandingSparks", {{"sparks", -90}, {"dust", -90}}, 2.0f},
+    {kWaterSplashPath, "WaterSplash", {{"splash", -90}, {"mist", -90}, {"foam", -90}}, 3.5f, 0},
+    {kHammerCracksPath, "HammerCracks", {{"cracks", 0}}, 0.0f, 3},
+    {kHammerSmokePath, "HammerSmoke", {{"smoke", 0}}, 3.0f, 3},
+    {kFireworksPath, "Fireworks", {{"fireworks", 0}}, 0.0f, 0},
+    {kLandingDustPath, "LandingDust", {{"dust", -90}}, 2.0f, 3},
+    {kLandingSparksPath, "LandingSparks", {{"sparks", -90}, {"dust", -90}}, 2.0f, 2},
 };
 
 }  // namespace
@@ -53,10 +59,16 @@ void registerEffectTemplates(Engine& engine) {
         host->addComponent<ParticleSystem>()->applyPreset(layer.preset);
       }
       if (std::string_view(effect.layers[0].preset) == "cracks") o->addComponent<HammerCracksDestroy>();
-      if (effect.lifeSeconds > 0) e.destroy(o, effect.lifeSeconds);
+      if (effect.lifeSeconds > 0) o->addComponent<EffectLifetime>()->seconds = effect.lifeSeconds;
       return o;
     });
+    if (effect.ready > 0) engine.poolTemplate(effect.path);
   }
+}
+
+void prewarmEffects(Engine& engine) {
+  for (const EffectTemplate& effect : kEffects)
+    if (effect.ready > 0 && engine.hasTemplate(effect.path)) engine.prewarmTemplate(effect.path, effect.ready);
 }
 
 std::vector<std::string> effectTemplatePaths() {

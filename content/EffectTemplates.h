@@ -19,6 +19,8 @@ inline constexpr const char* kLandingDustPath = "Effects/Landing Dust";
 inline constexpr const char* kLandingSparksPath = "Effects/Landing Sparks";
 
 void registerEffectTemplates(sky::Engine& engine);
+// Makes the pooled effects' first instances for the active scene.
+void prewarmEffects(sky::Engine& engine);
 std::vector<std::string> effectTemplatePaths();
 
 }  // namespace content

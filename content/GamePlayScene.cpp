@@ -457,6 +457,7 @@ void buildWorld(Scene& s) {
   gm->crackshammer = content::kHammerCracksPath;
   gm->smokehammer = content::kHammerSmokePath;
   gm->fireworkfinish = content::kFireworksPath;
+  content::prewarmEffects(s.e);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ class Component {
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
   bool destroyed_ = false;
   bool inStartQueue_ = false;
+  bool listed_ = false;  // in the engine's list of live components
   bool usesFixedUpdate_ = true;
   bool usesUpdate_ = true;
   bool usesLateUpdate_ = true;

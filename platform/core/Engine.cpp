@@ -107,22 +107,27 @@ Object* Engine::createObject(std::string name, Object* parent) {
   return o;
 }
 
-void Engine::build(const std::function<void()>& fn) {
+void Engine::runBuild(void (*call)(void*), void* fn) {
   ++buildDepth_;
   try {
-    fn();
+    call(fn);
   } catch (const std::exception& e) {
     logError(std::string("build failed: ") + e.what());
   }
   if (--buildDepth_ > 0) return;
   // Wake in creation order; waking can create more objects, which wake at
   // once because the build is over.
-  std::vector<Object*> built;
+  // The list and its spare trade their room (as in runStarts), so a build
+  // in a steady frame allocates nothing here either.
+  std::vector<Object*> built = std::move(spareBuilt_);
+  built.clear();
   built.swap(builtRoots_);
   for (Object* o : built) {
     if (o->destroyed_ || !o->activeInHierarchy_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) wake(*o->components_[i]);
   }
+  built.clear();
+  if (built.capacity() > spareBuilt_.capacity()) spareBuilt_ = std::move(built);
 }
 
 void Engine::componentAttached(Component& c) {
@@ -136,8 +141,13 @@ void Engine::componentAttached(Component& c) {
 void Engine::wake(Component& c) {
   if (c.awoken_ || c.destroyed_) return;
   c.awoken_ = true;
-  live_.push_back(&c);
-  callersDirty_ = true;
+  // A pooled instance's components wake again on reuse; they are still
+  // listed from their first time, in the frame's lists too.
+  if (!c.listed_) {
+    c.listed_ = true;
+    live_.push_back(&c);
+    callersDirty_ = true;
+  }
   guardedCall(c, "awake", [&] { c.awake(); });
   if (c.enabled_ && c.object().activeInHierarchy_ && !c.destroyed_) enable(c);
 }
@@ -272,9 +282,12 @@ void Engine::freeObject(Object* o) {
 }
 
 void Engine::dropDeadFromFrameLists() {
+  const std::size_t before = live_.size();
   live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return !c || c->destroyed_; }),
               live_.end());
-  callersDirty_ = true;
+  // The frame's lists are rebuilt only when someone left them (an effect
+  // going back to its pool leaves nobody).
+  if (live_.size() != before) callersDirty_ = true;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return c->destroyed_; }),
                     startQueue_.end());
 }
@@ -315,7 +328,11 @@ void Engine::processDestroys() {
     objs.clear();
     objs.swap(destroyQueue_);
     for (Object* o : objs) {
-      if (o->destroyed_) continue;
+      if (o->destroyed_ || o->idle_) continue;
+      if (o->pool_ && !o->keepAlive_) {
+        retire(o);
+        continue;
+      }
       freeObject(o);
       freedObjects = true;
     }
@@ -380,6 +397,8 @@ void Engine::performSceneLoad(std::string name) {
   if (it == scenes_.end()) return;
   pendingScene_.clear();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading();
+  // Kept instances are scene objects: they go with it.
+  for (auto& [path, entry] : templates_) entry.idle.clear();
   std::vector<Object*> all;
   for (auto& o : scene_.objects) all.push_back(o.get());
   for (Object* o : all) freeObject(o);
@@ -394,7 +413,77 @@ void Engine::performSceneLoad(std::string name) {
 }
 
 void Engine::registerTemplate(std::string path, TemplateBuilder builder) {
-  templates_[std::move(path)] = std::move(builder);
+  templates_[std::move(path)].builder = std::move(builder);
+}
+
+void Engine::poolTemplate(std::string_view path) {
+  auto it = templates_.find(path);
+  if (it == templates_.end()) {
+    logError("cannot pool template '" + std::string(path) + "': it does not exist");
+    return;
+  }
+  it->second.pooled = true;
+}
+
+void Engine::prewarmTemplate(std::string_view path, int count) {
+  auto it = templates_.find(path);
+  if (it == templates_.end() || !it->second.pooled) {
+    logError("cannot prewarm template '" + std::string(path) + "': it is not a pooled template");
+    return;
+  }
+  std::vector<Object*>& idle = it->second.idle;
+  idle.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  while (static_cast<int>(idle.size()) < count) {
+    Object* o = buildInstance(path, it->second, {}, identityQuat(), nullptr);
+    if (!o) return;
+    retire(o);
+  }
+}
+
+int Engine::pooledCount(std::string_view path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? 0 : static_cast<int>(it->second.idle.size());
+}
+
+void Engine::retire(Object* o) {
+  // Switched off as a whole (onDisable, routines stopped), then nothing of
+  // its last use may reach its next: scheduled calls and timed destroys go.
+  if (o->parent()) o->setParent(nullptr, false);
+  o->setActive(false);
+  const std::size_t base = freeingKids_.size();  // the stack may be in use below us
+  freeingKids_.push_back(&o->transform());
+  for (std::size_t i = base; i < freeingKids_.size(); ++i) {
+    Object& x = freeingKids_[i]->object();
+    for (auto& c : x.components_) {
+      stopRoutines(*c);
+      cancelScheduled(*c);
+    }
+    for (Transform* ch : x.transform().children()) freeingKids_.push_back(ch);
+  }
+  freeingKids_.resize(base);
+  std::erase_if(delayedDestroys_, [o](const DelayedDestroy& d) { return d.object.get() == o; });
+  o->idle_ = true;
+  o->pool_->push_back(o);
+}
+
+void Engine::reuse(Object* o, Vec3 position, Quat rotation, Object* parent) {
+  o->idle_ = false;
+  if (parent) o->setParent(parent, false);
+  o->transform().setPosition(position);
+  o->transform().setRotation(rotation);
+  // Every component of the subtree starts over, as a new instance's would.
+  const std::size_t base = freeingKids_.size();  // the stack may be in use below us
+  freeingKids_.push_back(&o->transform());
+  for (std::size_t i = base; i < freeingKids_.size(); ++i) {
+    Object& x = freeingKids_[i]->object();
+    for (auto& c : x.components_) {
+      c->awoken_ = false;
+      c->started_ = false;
+    }
+    for (Transform* ch : x.transform().children()) freeingKids_.push_back(ch);
+  }
+  freeingKids_.resize(base);
+  o->setActive(true);
 }
 
 bool Engine::hasTemplate(std::string_view path) const { return templates_.find(path) != templates_.end(); }
@@ -411,8 +500,22 @@ Object* Engine::instantiate(std::string_view path, Vec3 position, Quat rotation,
     logError("template '" + std::string(path) + "' does not exist");
     return nullptr;
   }
+  TemplateEntry& entry = it->second;
+  if (!entry.idle.empty()) {
+    Object* kept = entry.idle.back();
+    entry.idle.pop_back();
+    reuse(kept, position, rotation, parent);
+    return kept;
+  }
+  return buildInstance(path, entry, position, rotation, parent);
+}
+
+Object* Engine::buildInstance(std::string_view path, TemplateEntry& entry, Vec3 position, Quat rotation,
+                              Object* parent) {
   Object* root = nullptr;
-  TemplateBuilder builder = it->second;
+  // Called where it is stored, not copied (a copy allocates): a builder may
+  // register other templates, never its own path again.
+  const TemplateBuilder& builder = entry.builder;
   build([&] {
     root = builder(*this);
     if (!root) return;
@@ -421,6 +524,7 @@ Object* Engine::instantiate(std::string_view path, Vec3 position, Quat rotation,
     root->transform().setRotation(rotation);
   });
   if (!root) logError("template '" + std::string(path) + "' built nothing");
+  else if (entry.pooled && !root->parent()) root->pool_ = &entry.idle;
   return root;
 }
 
@@ -564,7 +668,15 @@ RoutineId Engine::startRoutine(Component& c, Routine r) {
     logWarning(c.describe() + ": routine not started because the object is inactive");
     return 0;
   }
-  auto e = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> e;
+  if (!spareRoutines_.empty()) {
+    e = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    e->stack.clear();
+    e->cancelled = e->finished = false;
+  } else {
+    e = std::make_unique<RoutineEntry>();
+  }
   e->id = nextRoutineId_++;
   e->owner = &c;
   e->stack.push_back(r.release());
@@ -683,8 +795,19 @@ void Engine::resumeRoutines(bool fixed) {
       destroyRoutine(*e);
     }
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->finished; }),
-                  routines_.end());
+  // Finished entries go to the spares with their stacks' room (a flare
+  // starts a routine each time it fades), the rest keep their order.
+  constexpr std::size_t kMaxSpare = 64;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (!routines_[i]->finished) {
+      if (i != kept) routines_[kept] = std::move(routines_[i]);
+      ++kept;
+    } else if (spareRoutines_.size() < kMaxSpare) {
+      spareRoutines_.push_back(std::move(routines_[i]));
+    }
+  }
+  routines_.resize(kept);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -102,8 +103,12 @@ class Engine {
   void keepAlive(Object* object);
 
   // Builds a tree with waking deferred until `build` returns, so that the
-  // builder can wire fields first. Nests.
-  void build(const std::function<void()>& build);
+  // builder can wire fields first. Nests. Takes the callable by reference
+  // (no std::function): an effect instantiated mid-run must not allocate.
+  template <class F>
+  void build(F&& fn) {
+    runBuild([](void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(); }, &fn);
+  }
 
   // Scenes and templates.
   void registerScene(std::string name, SceneBuilder builder);
@@ -121,6 +126,20 @@ class Engine {
   // Null (and a message) for an unknown path or a builder that fails.
   Object* instantiate(std::string_view path, Vec3 position = {}, Quat rotation = identityQuat(),
                       Object* parent = nullptr);
+  // Pooled templates: a destroyed instance of one is kept, switched off,
+  // and instantiate hands it out again, so the effects a drive spawns (a
+  // hammer's cracks, landing dust) cost no allocation once the pool has
+  // room. A kept instance comes back as a new one would: set at the pose,
+  // switched on, and every component of it gets awake, onEnable and start
+  // again (their fields keep what they held), so such a template's per-use
+  // work belongs in those callbacks, never in its builder. Kept instances
+  // die with their scene.
+  void poolTemplate(std::string_view path);
+  // Makes instances of a pooled template for the active scene until
+  // `count` are kept (a level run does it for the effects it spawns).
+  void prewarmTemplate(std::string_view path, int count);
+  // Kept instances of a pooled template (for tests and tools).
+  int pooledCount(std::string_view path) const;
 
   // Queries over the active scene and the keep-alive objects.
   Object* findWithTag(std::string_view tag) const;  // first active one
@@ -178,6 +197,7 @@ class Engine {
   };
 
   Pool& poolFor(const Object* o);
+  void runBuild(void (*call)(void*), void* fn);
   void wake(Component& c);
   void enable(Component& c);
   void disable(Component& c);
@@ -190,6 +210,11 @@ class Engine {
   // Destroyed components leave live_, the callback lists and the start queue.
   void dropDeadFromFrameLists();
   void freeObject(Object* o);
+  // A destroyed instance of a pooled template goes back to its pool.
+  void retire(Object* o);
+  void reuse(Object* o, Vec3 position, Quat rotation, Object* parent);
+  struct TemplateEntry;
+  Object* buildInstance(std::string_view path, TemplateEntry& entry, Vec3 position, Quat rotation, Object* parent);
   void performSceneLoad(std::string name);
   void wakeTree(Object& o);
   void refreshCallers();
@@ -218,7 +243,12 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
-  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  struct TemplateEntry {
+    TemplateBuilder builder;
+    bool pooled = false;
+    std::vector<Object*> idle;  // kept instances, switched off
+  };
+  std::map<std::string, TemplateEntry, std::less<>> templates_;
 
   // Every woken component in creation order; null slots are compacted at the
   // end of the frame so iteration stays safe while the list changes.
@@ -234,6 +264,7 @@ class Engine {
   // frame, and a frame must not allocate.
   std::vector<std::unique_ptr<Scheduled>> spareScheduled_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished, kept for reuse
   RoutineEntry* runningRoutine_ = nullptr;
   RoutineId nextRoutineId_ = 1;
   std::uint64_t nextScheduleSeq_ = 1;
@@ -248,11 +279,13 @@ class Engine {
   // Room kept for the batches processDestroys works through.
   std::vector<Component*> spareComponentBatch_;
   std::vector<Object*> spareObjectBatch_;
-  // The children freeObject still has to free, down the tree (see there).
+  // The children freeObject still has to free, down the tree (see there);
+  // retire and reuse walk a pooled instance's tree on it too.
   std::vector<Transform*> freeingKids_;
 
   int buildDepth_ = 0;
   std::vector<Object*> builtRoots_;
+  std::vector<Object*> spareBuilt_;
   bool inFrame_ = false;
   bool quitRequested_ = false;
 };

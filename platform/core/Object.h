@@ -116,6 +116,10 @@ class Object {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool keepAlive_ = false;
+  // An instance of a pooled template: the pool it goes back to when
+  // destroyed, and whether it sits there now.
+  std::vector<Object*>* pool_ = nullptr;
+  bool idle_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<Lifeline> lifeline_ = std::make_shared<Lifeline>();

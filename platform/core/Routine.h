@@ -18,6 +18,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/RoutineFrames.h"
+
 namespace sky {
 
 enum class WaitKind { None, Frame, FixedStep, Seconds, RealSeconds, Until };
@@ -35,6 +37,9 @@ class Routine {
     WaitState wait;
     std::coroutine_handle<promise_type> child;  // set while awaiting a nested routine
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return RoutineFrames::take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::give(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

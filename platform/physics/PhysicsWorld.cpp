@@ -750,14 +750,18 @@ struct RayCandidates : btBroadphaseRayCallback {
   std::vector<const btCollisionObject*>& found;
 };
 
-// Every object whose bounds overlap a box.
+// Every object whose bounds overlap a box that the query wants, filtered as
+// the broadphase finds them (no second pass over the list).
 struct BoxCandidates : btBroadphaseAabbCallback {
-  explicit BoxCandidates(std::vector<const btCollisionObject*>& out) : found(out) { found.clear(); }
-  bool process(const btBroadphaseProxy* proxy) override {
-    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
+  BoxCandidates(std::vector<const btCollisionObject*>& out, int mask, bool triggers, const BodyEntry* skip)
+      : found(out), layerMask(mask), hitTriggers(triggers), ignore(skip) {
+    found.clear();
   }
+  bool process(const btBroadphaseProxy* proxy) override;
   std::vector<const btCollisionObject*>& found;
+  int layerMask;
+  bool hitTriggers;
+  const BodyEntry* ignore;
 };
 
 // A ray made ready for the shape tests: unit direction, clipped reach and
@@ -784,6 +788,12 @@ bool wanted(const EntryTag* tag, int layerMask, bool hitTriggers, const BodyEntr
   if (tag->trigger && !hitTriggers) return false;
   if (!((static_cast<unsigned>(layerMask) >> (tag->layer & 31)) & 1u)) return false;
   return !(skip && tag->body == skip);
+}
+
+bool BoxCandidates::process(const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (wanted(tagOf(o), layerMask, hitTriggers, ignore)) found.push_back(o);
+  return true;
 }
 
 void fillHit(const PreparedRay& ray, const ShapeRayHit& best, const EntryTag& tag, RaycastHit& hit) {
@@ -842,11 +852,8 @@ std::uint32_t PhysicsWorld::raycastBatch(std::span<const Ray> rays, std::span<Ra
     hi.setMax(prepared[i].to);
   }
   if (!valid) return 0;
-  BoxCandidates candidates(impl_->rayScratch);
+  BoxCandidates candidates(impl_->rayScratch, layerMask, hitTriggers, ignore ? ignore->entry_ : nullptr);
   impl_->world->getBroadphase()->aabbTest(lo, hi, candidates);
-  const BodyEntry* skip = ignore ? ignore->entry_ : nullptr;
-  std::erase_if(candidates.found,
-                [&](const btCollisionObject* o) { return !wanted(tagOf(o), layerMask, hitTriggers, skip); });
   // The broadphase's own ray test keeps the objects whose bounds a segment
   // crosses; the same test on the shared candidates gives each ray the same
   // set.

@@ -163,8 +163,9 @@ std::uint32_t raySegmentsMesh(const btBvhTriangleMeshShape& mesh, const btTransf
                               std::vector<btVector3>& scratch) {
   btVector3 lf[32], ld[32];
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-  for (int i = 0; i < 32; ++i) {
-    if (!((mask >> i) & 1u)) continue;
+  // Only the rays in `mask` (a car's four, not 32 slots).
+  for (std::uint32_t left = mask; left; left &= left - 1) {
+    const int i = __builtin_ctz(left);
     lf[i] = xf.invXform(from[i]);
     const btVector3 lt = xf.invXform(to[i]);
     ld[i] = lt - lf[i];
@@ -180,8 +181,10 @@ std::uint32_t raySegmentsMesh(const btBvhTriangleMeshShape& mesh, const btTransf
   btScalar t[32];
   btVector3 n[32];
   std::uint32_t found = 0;
-  for (int i = 0; i < 32; ++i)
-    if ((mask >> i) & 1u) t[i] = hits[i].fraction;
+  for (std::uint32_t left = mask; left; left &= left - 1) {
+    const int i = __builtin_ctz(left);
+    t[i] = hits[i].fraction;
+  }
   for (std::size_t k = 0; k + 2 < scratch.size(); k += 3) {
     const btVector3& a = scratch[k];
     const btVector3& b = scratch[k + 1];
