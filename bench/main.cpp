@@ -97,7 +97,8 @@ std::string valueText(double v, bench::Unit u) {
     case bench::Unit::Ratio: std::snprintf(buf, sizeof buf, "%.2fx", v); break;
     case bench::Unit::PerSecond: std::snprintf(buf, sizeof buf, "%.0f/s", v); break;
     case bench::Unit::Milliseconds: std::snprintf(buf, sizeof buf, "%.1f ms", v); break;
-    case bench::Unit::Megabytes: std::snprintf(buf, sizeof buf, "%.0f MB", v); break;
+    // A download of a few MB against a goal of 2.5 MB needs its decimals.
+    case bench::Unit::Megabytes: std::snprintf(buf, sizeof buf, v < 10 ? "%.2f MB" : "%.0f MB", v); break;
     case bench::Unit::Kilobytes: std::snprintf(buf, sizeof buf, "%.1f kB", v); break;
     case bench::Unit::FramesPerSecond: std::snprintf(buf, sizeof buf, "%.1f fps", v); break;
     case bench::Unit::Count: std::snprintf(buf, sizeof buf, "%.0f", v); break;

@@ -6,6 +6,13 @@
 # the same way.
 set(SKY_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps" CACHE PATH "Bullet and SQLite built for WebAssembly")
 
+# Code generation flags for every target, from scripts/web, which builds Bullet with the same
+# ones (-flto: the link optimises our code, Bullet and SQLite as one).
+set(SKY_WEB_CODEGEN "" CACHE STRING "Code generation flags of the browser build (scripts/web sets them)")
+separate_arguments(SKY_WEB_CODEGEN_LIST UNIX_COMMAND "${SKY_WEB_CODEGEN}")
+add_compile_options(${SKY_WEB_CODEGEN_LIST})
+add_link_options(${SKY_WEB_CODEGEN_LIST})
+
 # Exceptions are part of the component contract (a throwing callback is
 # reported, not fatal): WebAssembly's own exception handling keeps them cheap.
 add_compile_options(-fwasm-exceptions)
