@@ -354,26 +354,31 @@ BodyLoft::Meshes BodyLoft::build() const {
   const float hw = halfWidth();
   // A panel on an end keeps to the end: its outer edge moves in until the
   // surface there lies within the end's rounding, so it does not run back
-  // along the flank of a rounded nose.
-  auto fitEnd = [&](float& x0, float& x1, float yc, bool isFront) {
+  // along the flank of a rounded nose, and until the end's surface is there
+  // at the panel's top and bottom too (a panel with a corner off the body
+  // is not drawn at all: the estate's tall tail lamps were lost that way).
+  auto fitEnd = [&](float& x0, float& x1, float y0, float y1, bool isFront) {
     float& outer = std::abs(x0) > std::abs(x1) ? x0 : x1;
     const float inner = &outer == &x0 ? x1 : x0;
     const float reach = 0.7f * (isFront ? b.noseRound : b.tailRound) + 0.03f;
+    auto endZ = [&](float y) { return isFront ? frontZ(outer, y) : rearZ(outer, y); };
     for (int i = 0; i < 20; ++i) {
-      const float z = isFront ? frontZ(outer, yc) : rearZ(outer, yc);
-      if (!std::isnan(z) && std::abs(z - (isFront ? noseZ() : tailZ())) <= reach) break;
+      const float z = endZ((y0 + y1) * 0.5f);
+      if (!std::isnan(z) && std::abs(z - (isFront ? noseZ() : tailZ())) <= reach && !std::isnan(endZ(y0)) &&
+          !std::isnan(endZ(y1)))
+        break;
       outer = lerp(outer, inner, 0.08f);
     }
   };
   auto front = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
-    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, true);
+    if (x0 * x1 >= 0) fitEnd(x0, x1, y0, y1, true);
     gridPanel(m, nu, nv, {0, 0, 1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, frontZ(x, y) + lift);
     });
   };
   auto rearP = [&](Mesh& m, float x0, float x1, float y0, float y1, Color c, float lift, int nu = 4, int nv = 2) {
-    if (x0 * x1 >= 0) fitEnd(x0, x1, (y0 + y1) * 0.5f, false);
+    if (x0 * x1 >= 0) fitEnd(x0, x1, y0, y1, false);
     gridPanel(m, nu, nv, {0, 0, -1}, c, [&](float u, float v) {
       const float x = lerp(x0, x1, u), y = lerp(y0, y1, v);
       return Vec3(x, y, rearZ(x, y) - lift);

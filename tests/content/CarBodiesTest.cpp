@@ -164,3 +164,31 @@ TEST_F(CarBodies, TheTenPlayerCarsHaveTenOutlines) {
       EXPECT_GT(most, 0.1f) << "cars " << a + 1 << " and " << b + 1 << " share an outline";
     }
 }
+
+// Every car, player and computer, shows head and tail lamps on both sides:
+// a lamp panel with a corner off the body is dropped whole, which left the
+// estate without tail lamps.
+TEST_F(CarBodies, EveryCarHasHeadAndTailLampsOnBothSides) {
+  for (const Case& c : allCars()) {
+    SCOPED_TRACE(c.path);
+    Object* car = engine->instantiate(c.path);
+    ASSERT_NE(car, nullptr);
+    MeshRenderer* lights = rendererOf(*car, "Lights");
+    ASSERT_NE(lights, nullptr);
+    const Mesh& m = *lights->mesh;
+    ASSERT_EQ(m.colors.size(), m.vertices.size());
+    int lamps[2][2] = {};  // [tail][right]
+    for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+      const Color col = m.colors[i];
+      const bool head = col.g > 0.8f, tail = col.g < 0.2f && col.r > 0.8f;
+      if (head || tail) ++lamps[tail][m.vertices[i].x > 0];
+    }
+    for (int t = 0; t < 2; ++t)
+      for (int r = 0; r < 2; ++r) EXPECT_GT(lamps[t][r], 0) << (t ? "tail" : "head") << (r ? " right" : " left");
+    int tailGlows = 0;
+    for (int i = 0; i < lights->object().childCount(); ++i) tailGlows += lights->object().child(i)->name() == "TailGlow";
+    EXPECT_EQ(tailGlows, 2) << "the tail lamps' halos";
+    engine->destroy(car);
+    engine->tick(1.0f / 60);
+  }
+}
