@@ -882,6 +882,8 @@ void GameManager::skipButtonDelay() {
   show(cutSceneObj, false);
   show(mainCamera);
   placeCars(true);
+  // As after the landing: no keys until the objective is confirmed.
+  if (carController) carController->playerInputHeld = true;
   stopIntroSoundsAndRestartLoop(true);
   if (cutSceneObj) engine().destroy(cutSceneObj.get());
   if (cutSceneCodeObj) engine().destroy(cutSceneCodeObj.get());

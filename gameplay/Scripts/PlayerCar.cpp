@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "shell/PrefKeys.h"
 #include "shell/Prefs.h"
@@ -195,6 +196,10 @@ sky::Routine PlayerCar::loadLevelNumber() {
   show(g->cutSceneObj, false);
   show(g->mainCamera);
   g->placeCars(true);
+  // The car stands on the start from here, the opponent still parked: it
+  // takes the keys only once the objective is confirmed (a keyboard would
+  // otherwise race off while the rival waits).
+  if (g->carController) g->carController->playerInputHeld = true;
   if (g->gamePlayPanels.size() > 2) show(g->gamePlayPanels[2], false);
   g->stopSound(10);
   g->playSound(10);
@@ -272,6 +277,7 @@ void PlayerCar::hideobjectivepanel() {
   if (!g || !g->playerCarfff) return;
   show(g->objectivebarpanel, false);
   show(g->controlbuttonspanel);
+  if (g->carController) g->carController->playerInputHeld = false;
   if (MenuManager::singleModeIntValue == 4 && g->carAIMP)
     if (auto* ai = g->carAIMP->getComponentInChildren<sky::AIDriver>(true)) ai->setEnabled(true);
   if (MenuManager::singleModeIntValue == 1) show(g->timerObjForFreeRoam);

@@ -203,7 +203,7 @@ void CarController::drive(float dt) {
   // Inputs.
   DriverInput in;
   if (externalInput) in = {extThrottle_, extBrake_, extSteer_, extHandbrake_};
-  else if (inputEnabled) in = DriverInput::fromPlayer(engine());
+  else if (inputEnabled && !playerInputHeld) in = DriverInput::fromPlayer(engine());
   if (!inputEnabled) in = DriverInput{};
   throttleInput = in.throttle;
   brakeInput = in.brake;
@@ -460,6 +460,7 @@ SKY_BIND(CarController) {
   b.field("antiRoll", &CarController::antiRoll);
   b.field("downforce", &CarController::downforce);
   b.field("inputEnabled", &CarController::inputEnabled);
+  b.field("playerInputHeld", &CarController::playerInputHeld);
   b.field("externalInput", &CarController::externalInput);
   b.field("wheels", &CarController::wheels);
   b.field("engineSound", &CarController::engineSound);

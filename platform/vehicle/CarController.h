@@ -9,7 +9,10 @@
 //
 // Input comes from the player's devices (DriverInput) unless externalInput
 // is set, in which case setInputs feeds it (the AI driver does). With
-// inputEnabled off the car coasts: no gas, no brake, no steering.
+// inputEnabled off the car coasts: no gas, no brake, no steering. With
+// playerInputHeld the player's own devices are ignored the same way, while
+// the car stays the player's (found by playerCar, steerable by setInputs):
+// a run holds it between the car's placement and the start of driving.
 // Braking while stopped reverses. With no gas and the car all but still, the
 // brakes hold it (it does not creep down slopes).
 //
@@ -76,6 +79,7 @@ class CarController : public Component {
   // Input.
   bool inputEnabled = true;
   bool externalInput = false;
+  bool playerInputHeld = false;
 
   std::vector<Ref<CarWheel>> wheels;
   Ref<AudioSource> engineSound;

@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/CarController.h"
@@ -85,6 +86,38 @@ TEST_F(Race, OpponentDrivesAndShowsTheRivalFromTheMenu) {
   const Vec3 from = gm().carAIMP->transform().position();
   runFor(5);
   EXPECT_GT(glm::length(gm().carAIMP->transform().position() - from), 40.0f) << "the opponent should be racing";
+}
+
+// Up held from the scene's start, through the helicopter's drop and the
+// landing, or through a skip: the placed car stays on the start while the
+// objective is up and the opponent parked, and drives once PLAY is pressed.
+TEST_F(Race, TheKeysDriveOnlyOnceTheObjectiveIsConfirmed) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped intro" : "whole intro");
+    MenuManager::singleModeIntValue = 4;
+    ASSERT_TRUE(engine->loadSceneNow("GamePlay"));
+    engine->tick(kFrame);
+    Input::of(*engine).keyEvent("Up", true);
+    if (skip) {
+      runFor(1);
+      ASSERT_TRUE(gm().skipbtn);
+      ASSERT_TRUE(gm().skipbtn->click());
+    }
+    auto objective = [&] { return gm().playerCarfff && gm().objectivebarpanel->activeSelf(); };
+    for (int i = 0; i < 40 * 60 && !objective(); ++i) engine->tick(kFrame);
+    ASSERT_TRUE(objective()) << "the objective never showed";
+    ASSERT_TRUE(gm().carController);
+    const Vec3 placedAt = gm().carController->transform().position();
+    runFor(3);
+    EXPECT_LT(glm::length(gm().carController->transform().position() - placedAt), 0.5f)
+        << "driven before the objective was confirmed";
+    Object* play = gm().objectivebarpanel->find("PlayButton");
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(play->getComponent<Button>()->click());
+    runFor(3);
+    EXPECT_GT(glm::length(gm().carController->transform().position() - placedAt), 5.0f) << "PLAY does not start driving";
+    Input::of(*engine).keyEvent("Up", false);
+  }
 }
 
 TEST_F(Race, FastDriverWinsAndTheOpponentFreezes) {
