@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -101,7 +102,11 @@ std::string valueText(double v, bench::Unit u) {
     case bench::Unit::Megabytes: std::snprintf(buf, sizeof buf, v < 10 ? "%.2f MB" : "%.0f MB", v); break;
     case bench::Unit::Kilobytes: std::snprintf(buf, sizeof buf, "%.1f kB", v); break;
     case bench::Unit::FramesPerSecond: std::snprintf(buf, sizeof buf, "%.1f fps", v); break;
-    case bench::Unit::Count: std::snprintf(buf, sizeof buf, "%.0f", v); break;
+    // Counts are whole; a figure in this unit that is not (3.46 cm, half a
+    // minute) keeps a decimal rather than read as 3 or 0.
+    case bench::Unit::Count:
+      std::snprintf(buf, sizeof buf, std::abs(v - std::round(v)) > 1e-9 && std::abs(v) < 100 ? "%.1f" : "%.0f", v);
+      break;
   }
   return buf;
 }
