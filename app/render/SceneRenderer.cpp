@@ -430,17 +430,39 @@ void SceneRenderer::drawReflections(const Frustum& frustum) {
 
 long long SceneRenderer::drawStatic(const StaticBatch& b, const Frustum& frustum, bool paced) {
   glBindVertexArray(b.gpu.vao);
-  long long total = 0;
-  b.chunks.forEachRange([&frustum](const Aabb& box) { return frustum.visible(box); },
-                        [this, paced] { return paced ? pacer_.room() : std::numeric_limits<long long>::max(); },
+  long long total = 0, pendingTris = 0;
+  // The visible ranges of a batch go out as one multi-draw per pacer part:
+  // a software driver pays its per-draw validation once, not once a range.
+  // The pacer hears of them when they are sent, so its room is what it has
+  // left less what waits here.
+  rangeCounts_.clear();
+  rangeOffsets_.clear();
+  auto send = [&] {
+    if (rangeCounts_.empty()) return;
+#ifdef SKY_GLES
+    for (std::size_t i = 0; i < rangeCounts_.size(); ++i)
+      glDrawElements(GL_TRIANGLES, rangeCounts_[i], GL_UNSIGNED_INT, rangeOffsets_[i]);
+#else
+    glMultiDrawElements(GL_TRIANGLES, rangeCounts_.data(), GL_UNSIGNED_INT, rangeOffsets_.data(),
+                        static_cast<GLsizei>(rangeCounts_.size()));
+#endif
+    GlStats::count(pendingTris);
+    if (paced) pacer_.drew(pendingTris);
+    rangeCounts_.clear();
+    rangeOffsets_.clear();
+    pendingTris = 0;
+  };
+  auto room = [&] { return paced ? pacer_.room() - pendingTris : std::numeric_limits<long long>::max(); };
+  b.chunks.forEachRange([&frustum](const Aabb& box) { return frustum.visible(box); }, room,
                         [&](std::uint32_t first, std::uint32_t count) {
                           const auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
-                          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                                         reinterpret_cast<const void*>(offset));
-                          GlStats::count(count / 3);
+                          rangeCounts_.push_back(static_cast<GLsizei>(count));
+                          rangeOffsets_.push_back(reinterpret_cast<const void*>(offset));
+                          pendingTris += count / 3;
                           total += count / 3;
-                          if (paced) pacer_.drew(count / 3);
+                          if (room() <= 0) send();
                         });
+  send();
   return total;
 }
 

@@ -169,6 +169,9 @@ class SceneRenderer {
   std::unordered_map<std::uint64_t, StaticBatch> statics_;
   std::vector<Group> dynamic_;
   std::vector<float> instanceData_;
+  // drawStatic's ranges waiting for one multi-draw (kept for their room).
+  std::vector<GLsizei> rangeCounts_;
+  std::vector<const void*> rangeOffsets_;
   long long frame_ = 0;
   ViewInfo view_;
   Stats stats_;
