@@ -18,14 +18,12 @@
 
 namespace {
 
-#ifdef SKY_NO_WINDOW
 // A build without a window (the headless runner under node): the window's
 // modes say so and the headless runner does the rest.
-int noWindow() {
+[[maybe_unused]] int noWindow() {
   std::cerr << "error: this build runs headless only (--headless)" << std::endl;
   return 1;
 }
-#endif
 
 }  // namespace
 
@@ -48,30 +46,25 @@ int main(int argc, char** argv) {
   if (options.levelMap) return console::runLevelMap(options, std::cout, std::cerr);
   if (std::find(options.extra.begin(), options.extra.end(), "--analytics-report") != options.extra.end())
     return console::runAnalyticsReport(options, std::cout, std::cerr);
-  if (std::find(options.extra.begin(), options.extra.end(), "--car-sheet") != options.extra.end())
+  // The picture tools draw in a hidden window: one flag each.
+  using Tool = int (*)(const console::Options&, std::ostream&, std::ostream&);
+  struct WindowTool {
+    const char* flag;
+    Tool run;
+  };
 #ifdef SKY_NO_WINDOW
-    return noWindow();
+#define SKY_WINDOW_TOOL(f) nullptr
 #else
-    return desktop::runCarSheet(options, std::cout, std::cerr);
+#define SKY_WINDOW_TOOL(f) desktop::f
 #endif
-  if (std::find(options.extra.begin(), options.extra.end(), "--car-pictures") != options.extra.end())
-#ifdef SKY_NO_WINDOW
-    return noWindow();
-#else
-    return desktop::runCarPictures(options, std::cout, std::cerr);
-#endif
-  if (std::find(options.extra.begin(), options.extra.end(), "--app-icons") != options.extra.end())
-#ifdef SKY_NO_WINDOW
-    return noWindow();
-#else
-    return desktop::runAppIcons(options, std::cout, std::cerr);
-#endif
-  if (std::find(options.extra.begin(), options.extra.end(), "--scenery-sheet") != options.extra.end())
-#ifdef SKY_NO_WINDOW
-    return noWindow();
-#else
-    return desktop::runScenerySheet(options, std::cout, std::cerr);
-#endif
+  const WindowTool tools[] = {{"--car-sheet", SKY_WINDOW_TOOL(runCarSheet)},
+                              {"--car-pictures", SKY_WINDOW_TOOL(runCarPictures)},
+                              {"--app-icons", SKY_WINDOW_TOOL(runAppIcons)},
+                              {"--scenery-sheet", SKY_WINDOW_TOOL(runScenerySheet)}};
+#undef SKY_WINDOW_TOOL
+  for (const WindowTool& t : tools)
+    if (std::find(options.extra.begin(), options.extra.end(), t.flag) != options.extra.end())
+      return t.run ? t.run(options, std::cout, std::cerr) : noWindow();
   // scripts/play asks whether this build can open the game window.
   if (std::find(options.extra.begin(), options.extra.end(), "--has-window") != options.extra.end()) {
 #ifdef SKY_NO_WINDOW
