@@ -33,28 +33,4 @@ void BatchChunks::build(const float* positions, std::size_t stride, const std::v
   if (open.count > 0) chunks_.push_back(open);
 }
 
-void BatchChunks::forEachRange(const std::function<bool(const Aabb&)>& visible, const std::function<long long()>& room,
-                               const std::function<void(std::uint32_t, std::uint32_t)>& draw) const {
-  std::uint32_t first = 0, count = 0;
-  long long left = 0;
-  auto flush = [&] {
-    if (count > 0) draw(first, count);
-    count = 0;
-  };
-  for (const Chunk& c : chunks_) {
-    if (!visible(c.bounds)) {
-      flush();
-      continue;
-    }
-    if (count > 0 && c.count / 3 > left) flush();
-    if (count == 0) {
-      first = c.first;
-      left = room();
-    }
-    count += c.count;
-    left -= c.count / 3;
-  }
-  flush();
-}
-
 }  // namespace desktop

@@ -13,7 +13,6 @@
 //
 // Tunables: the chunk extent in metres (SceneRenderer passes it).
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/render/Frustum.h"
@@ -39,8 +38,32 @@ class BatchChunks {
   // ranges as it can: a range ends before a chunk out of view, and before a
   // chunk that would take it past room() triangles (asked afresh for each
   // range; a range holds at least one chunk whatever room() says).
-  void forEachRange(const std::function<bool(const Aabb&)>& visible, const std::function<long long()>& room,
-                    const std::function<void(std::uint32_t first, std::uint32_t count)>& draw) const;
+  // A template, not std::function: it runs for every static batch in every
+  // pass of every frame, and the callers' lambdas capture enough to make a
+  // std::function allocate.
+  template <class Visible, class Room, class Draw>
+  void forEachRange(Visible&& visible, Room&& room, Draw&& draw) const {
+    std::uint32_t first = 0, count = 0;
+    long long left = 0;
+    auto flush = [&] {
+      if (count > 0) draw(first, count);
+      count = 0;
+    };
+    for (const Chunk& c : chunks_) {
+      if (!visible(c.bounds)) {
+        flush();
+        continue;
+      }
+      if (count > 0 && c.count / 3 > left) flush();
+      if (count == 0) {
+        first = c.first;
+        left = room();
+      }
+      count += c.count;
+      left -= c.count / 3;
+    }
+    flush();
+  }
 
  private:
   std::vector<Chunk> chunks_;
