@@ -13,6 +13,28 @@
 
 namespace sky {
 
+namespace {
+
+// A queue worked through as a batch while callbacks refill it: the batch
+// takes the spare's room, and the bigger of the two is kept as the spare
+// afterwards, so a steady frame does not allocate. The spare is moved out,
+// not borrowed, so a re-entered call finds none.
+template <class T>
+std::vector<T> takeSpare(std::vector<T>& spare) {
+  std::vector<T> batch = std::move(spare);
+  batch.clear();
+  return batch;
+}
+
+template <class T>
+void giveBackSpare(std::vector<T>& batch, std::vector<T>& spare) {
+  batch.clear();
+  if (batch.capacity() > spare.capacity()) spare = std::move(batch);
+}
+
+}  // namespace
+
+
 Engine* Engine::current_ = nullptr;
 
 struct Engine::Scheduled {
@@ -119,15 +141,13 @@ void Engine::runBuild(void (*call)(void*), void* fn) {
   // once because the build is over.
   // The list and its spare trade their room (as in runStarts), so a build
   // in a steady frame allocates nothing here either.
-  std::vector<Object*> built = std::move(spareBuilt_);
-  built.clear();
+  std::vector<Object*> built = takeSpare(spareBuilt_);
   built.swap(builtRoots_);
   for (Object* o : built) {
     if (o->destroyed_ || !o->activeInHierarchy_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) wake(*o->components_[i]);
   }
-  built.clear();
-  if (built.capacity() > spareBuilt_.capacity()) spareBuilt_ = std::move(built);
+  giveBackSpare(built, spareBuilt_);
 }
 
 void Engine::componentAttached(Component& c) {
@@ -200,8 +220,7 @@ void Engine::runStarts() {
   // component mid-run (an effect spawned on a trigger) does not allocate.
   // The spare is moved out, not borrowed, so a re-entered call finds none.
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch = std::move(spareStartBatch_);
-    batch.clear();
+    std::vector<Component*> batch = takeSpare(spareStartBatch_);
     batch.swap(startQueue_);
     for (Component* c : batch) {
       c->inStartQueue_ = false;
@@ -209,8 +228,7 @@ void Engine::runStarts() {
       c->started_ = true;
       guardedCall(*c, "start", [&] { c->start(); });
     }
-    batch.clear();
-    if (batch.capacity() > spareStartBatch_.capacity()) spareStartBatch_ = std::move(batch);
+    giveBackSpare(batch, spareStartBatch_);
   }
 }
 
@@ -310,8 +328,7 @@ void Engine::processDestroys() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     // The spares give the queues room while the batches are worked
     // through (an onDestroy that destroys more must not allocate either).
-    std::vector<Component*> comps = std::move(spareComponentBatch_);
-    comps.clear();
+    std::vector<Component*> comps = takeSpare(spareComponentBatch_);
     comps.swap(componentDestroyQueue_);
     for (Component* c : comps) {
       if (c->destroyed_) continue;
@@ -324,8 +341,7 @@ void Engine::processDestroys() {
       c->destroyed_ = true;
       c->lifeline_->target = nullptr;
     }
-    std::vector<Object*> objs = std::move(spareObjectBatch_);
-    objs.clear();
+    std::vector<Object*> objs = takeSpare(spareObjectBatch_);
     objs.swap(destroyQueue_);
     for (Object* o : objs) {
       if (o->destroyed_ || o->idle_) continue;
@@ -338,10 +354,8 @@ void Engine::processDestroys() {
     }
     // The queues and spares keep their room for the next destroy (a coin
     // taken while driving must not allocate).
-    comps.clear();
-    objs.clear();
-    if (comps.capacity() > spareComponentBatch_.capacity()) spareComponentBatch_ = std::move(comps);
-    if (objs.capacity() > spareObjectBatch_.capacity()) spareObjectBatch_ = std::move(objs);
+    giveBackSpare(comps, spareComponentBatch_);
+    giveBackSpare(objs, spareObjectBatch_);
   }
 
   // Drop dead components from the frame lists before freeing their memory.
